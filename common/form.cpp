@@ -1,0 +1,63 @@
+// Consistency checks for the window tables, so a typo in a twip value fails a test, not a player.
+#include "common/form.h"
+
+#include <algorithm>
+
+namespace vantor {
+
+namespace {
+
+const ControlSpec *findControl(const FormSpec &form, std::string_view name)
+{
+    const auto found = std::ranges::find(form.controls, name, &ControlSpec::name);
+    return found == form.controls.end() ? nullptr : &*found;
+}
+
+bool fits(const TwipRect &rect, int width, int height)
+{
+    return rect.left >= 0 && rect.top >= 0 && rect.width > 0 && rect.height > 0
+        && rect.left + rect.width <= width && rect.top + rect.height <= height;
+}
+
+}  // namespace
+
+std::vector<std::string> formProblems(const FormSpec &form)
+{
+    std::vector<std::string> problems;
+    auto report = [&](const ControlSpec &control, std::string_view what) {
+        problems.push_back(std::string(form.name) + "." + std::string(control.name) + ": "
+                           + std::string(what));
+    };
+    for (std::size_t i = 0; i < form.controls.size(); ++i) {
+        const ControlSpec &control = form.controls[i];
+        const auto earlier = form.controls.first(i);
+        if (std::ranges::find(earlier, control.name, &ControlSpec::name) != earlier.end())
+            report(control, "duplicate name");
+
+        int width = form.clientWidth;
+        int height = form.clientHeight;
+        if (!control.parent.empty()) {
+            const auto parent = std::ranges::find(earlier, control.parent, &ControlSpec::name);
+            if (parent == earlier.end() || parent->kind != ControlKind::Frame) {
+                report(control, "parent is not an earlier frame");
+                continue;
+            }
+            width = parent->rect.width;
+            height = parent->rect.height;
+        }
+        if (!fits(control.rect, width, height))
+            report(control, "does not lie inside its parent");
+
+        if (!control.buddy.empty()) {
+            const ControlSpec *buddy = findControl(form, control.buddy);
+            if (control.kind != ControlKind::Label)
+                report(control, "only labels have buddies");
+            else if (buddy == nullptr || buddy->kind == ControlKind::Label
+                     || buddy->kind == ControlKind::Frame)
+                report(control, "buddy is not an input control");
+        }
+    }
+    return problems;
+}
+
+}  // namespace vantor

@@ -1,0 +1,59 @@
+// Window flags, closing and the calculate-button conventions shared by all windows.
+#include "common/form_window.h"
+
+#include "common/messenger.h"
+#include "common/outcome.h"
+#include "common/qt_text.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace vantor {
+
+namespace {
+
+Qt::WindowFlags windowFlagsFor(const FormSpec &spec)
+{
+    // A fixed single border: title, system menu and close box, no minimise or maximise.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.sizable)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    return flags;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const FormSpec &spec) : QWidget(nullptr, windowFlagsFor(spec)), m_form(spec, this)
+{
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit unloadRequested();
+}
+
+void FormWindow::closeByButton()
+{
+    hide();
+    emit unloadRequested();
+}
+
+void FormWindow::pressOnEnter(QAbstractButton *button)
+{
+    for (QLineEdit *box : m_form.all<QLineEdit>())
+        connect(box, &QLineEdit::returnPressed, button, &QAbstractButton::click);
+}
+
+void FormWindow::present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger)
+{
+    if (outcome.hasResult())
+        resultBox->setPlainText(toQString(outcome.resultText()));
+    else
+        messenger.showMessage(outcome.shownMessage().text, outcome.shownMessage().kind);
+}
+
+}  // namespace vantor

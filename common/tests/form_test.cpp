@@ -1,0 +1,110 @@
+// The window-table checks and the twips rule, on small fixture tables.
+#include "common/form.h"
+#include "common/twips.h"
+
+#include <QTest>
+
+#include <array>
+
+Q_DECLARE_METATYPE(vantor::PixelRect)
+Q_DECLARE_METATYPE(vantor::ControlSpec)
+
+using namespace vantor;
+
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pixelsKeepNeighboursFlush_data();
+    void pixelsKeepNeighboursFlush();
+    void soundTableHasNoProblems();
+    void brokenTablesAreReported_data();
+    void brokenTablesAreReported();
+};
+
+void FormTest::pixelsKeepNeighboursFlush_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<PixelRect>("expected");
+    QTest::newRow("exact multiples") << 240 << 1695 << PixelRect{16, 16, 113, 113};
+    // 3360 + 3255 = 6615 → 441; rounding the width alone would give 217 and leave a gap.
+    QTest::newRow("edges rounded, not sizes") << 3360 << 3255 << PixelRect{224, 224, 217, 217};
+    QTest::newRow("half rounds up") << 7 << 8 << PixelRect{0, 0, 1, 1};
+    QTest::newRow("just below half") << 0 << 7 << PixelRect{0, 0, 0, 0};
+}
+
+void FormTest::pixelsKeepNeighboursFlush()
+{
+    QFETCH(int, left);
+    QFETCH(int, width);
+    QFETCH(PixelRect, expected);
+    const PixelRect px = toPixels({left, left, width, width});
+    QCOMPARE(px.x, expected.x);
+    QCOMPARE(px.width, expected.width);
+    QCOMPARE(px.y, expected.y);
+    QCOMPARE(px.height, expected.height);
+    // A neighbour starting where this control ends starts on the pixel where it ends.
+    QCOMPARE(toPixels({left + width, 0, 100, 10}).x, px.x + px.width);
+}
+
+namespace {
+
+constexpr std::array kSound = {
+    ControlSpec{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 3000, 2000}, .text = "frame"},
+    ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
+                .text = "a", .buddy = "Text1"},
+    ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}},
+    ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3200, 120, 800, 3880}},
+};
+
+}  // namespace
+
+void FormTest::soundTableHasNoProblems()
+{
+    const FormSpec form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = kSound};
+    QCOMPARE(formProblems(form).size(), std::size_t(0));
+}
+
+void FormTest::brokenTablesAreReported_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<ControlSpec>("replacement");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("button past the right edge")
+        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3201, 120, 800, 100}}
+        << "fixture.Command1: does not lie inside its parent";
+    QTest::newRow("box past its frame's bottom")
+        << 2 << ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 1800, 855, 270}}
+        << "fixture.Text1: does not lie inside its parent";
+    QTest::newRow("parent that is not a frame")
+        << 2 << ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Label1", .rect = {0, 0, 10, 10}}
+        << "fixture.Text1: parent is not an earlier frame";
+    QTest::newRow("duplicate name")
+        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Text1", .rect = {0, 0, 10, 10}}
+        << "fixture.Text1: duplicate name";
+    QTest::newRow("buddy naming a label")
+        << 1 << ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {0, 0, 10, 10}, .buddy = "Label1"}
+        << "fixture.Label1: buddy is not an input control";
+    QTest::newRow("buddy naming nothing")
+        << 1 << ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {0, 0, 10, 10}, .buddy = "Text9"}
+        << "fixture.Label1: buddy is not an input control";
+    QTest::newRow("empty size")
+        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {0, 0, 0, 10}}
+        << "fixture.Command1: does not lie inside its parent";
+}
+
+void FormTest::brokenTablesAreReported()
+{
+    QFETCH(int, row);
+    QFETCH(ControlSpec, replacement);
+    QFETCH(QString, problem);
+    auto controls = kSound;
+    controls[static_cast<std::size_t>(row)] = replacement;
+    const FormSpec form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = controls};
+    const auto problems = formProblems(form);
+    QCOMPARE(problems.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(problems.front()), problem);
+}
+
+QTEST_APPLESS_MAIN(FormTest)
+#include "form_test.moc"

@@ -1,0 +1,50 @@
+// Address checks and the Windows launch line for the main window's links.
+#include "shell/link_launch.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vantor {
+
+namespace {
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size()
+        && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+}  // namespace
+
+bool isWebAddress(std::string_view address)
+{
+    std::string_view rest;
+    if (startsWithNoCase(address, "https://"))
+        rest = address.substr(8);
+    else if (startsWithNoCase(address, "http://"))
+        rest = address.substr(7);
+    else
+        return false;
+    if (rest.empty() || rest.front() == '/')
+        return false;
+    // A quote would end the quoted argument early; blanks and controls have no place in an address.
+    return std::ranges::none_of(rest, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f || c == '"';
+    });
+}
+
+std::optional<BrowserLaunch> windowsBrowserLaunch(std::string_view windir, std::string_view address)
+{
+    if (windir.empty() || !isWebAddress(address))
+        return std::nullopt;
+    std::string program(windir);
+    if (program.back() != '\\' && program.back() != '/')
+        program += '\\';
+    program += "explorer.exe";
+    return BrowserLaunch{std::move(program), "\"" + std::string(address) + "\""};
+}
+
+}  // namespace vantor

@@ -1,0 +1,25 @@
+// Which addresses may reach a browser, and how Windows is asked to open one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantor {
+
+// An http or https address with a host and no blanks, control characters or quotes: the
+// only kind the program hands to a browser.
+bool isWebAddress(std::string_view address);
+
+// Started directly, never through a shell: the program and its one native argument.
+struct BrowserLaunch {
+    std::string program;
+    std::string argument;
+    friend bool operator==(const BrowserLaunch &, const BrowserLaunch &) = default;
+};
+
+// On Windows the explorer of the Windows folder (from %windir%) opens the address, given in
+// double quotes as its only argument. Nothing for an empty %windir% or a refused address.
+std::optional<BrowserLaunch> windowsBrowserLaunch(std::string_view windir, std::string_view address);
+
+}  // namespace vantor

@@ -1,0 +1,52 @@
+// Starts the suite: the main menu alone, until the last window is closed.
+#include "common/app_look.h"
+#include "common/messenger.h"
+#include "shell/link_opener.h"
+#include "shell/suite.h"
+#include "shell/window_manager.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt aborts with a long toolkit message; say it in one line instead.
+bool displayMissing()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    auto unset = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (displayMissing()) {
+        std::fprintf(stderr, "vantor: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                             "start it on a desktop, or without one as: xvfb-run %s\n",
+                     argv[0]);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    // The program ends when its last window is unloaded, hidden ones included, not when the
+    // last visible one closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vantor::applyApplicationLook(app);
+
+    vantor::MessageBoxMessenger messenger;
+    vantor::SystemLinkOpener links;
+    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
+    vantor::WindowManager windows([] { QCoreApplication::quit(); });
+    vantor::registerWindows(windows, services);
+    windows.show(vantor::WindowId::Main);
+    return QApplication::exec();
+}

@@ -1,0 +1,53 @@
+// Main menu wiring, all from the menu table: every button in one loop.
+#include "shell/main_window.h"
+
+#include "common/clickable_label.h"
+#include "common/messenger.h"
+#include "common/qt_text.h"
+#include "shell/link_opener.h"
+#include "shell/main_forms.h"
+#include "shell/window_manager.h"
+
+#include <QPushButton>
+
+namespace vantor {
+
+MainWindow::MainWindow(WindowManager &windows, Messenger &messenger, LinkOpener &links,
+                       const AddressSettings &addresses)
+    : FormWindow(kMainForm), m_windows(windows)
+{
+    for (const MenuEntry &entry : kMenuEntries) {
+        auto *button = form().get<QPushButton>(entry.button);
+        // A tool that this build does not have yet stays visibly unavailable.
+        button->setEnabled(windows.isRegistered(entry.target));
+        connect(button, &QPushButton::clicked, this, [this, &entry] {
+            for (WindowId id : entry.unloadFirst)
+                m_windows.unload(id);
+            m_windows.load(entry.target);
+            m_windows.show(entry.target);
+        });
+    }
+    connect(form().get<QPushButton>("Command9"), &QPushButton::clicked, this,
+            [&messenger] { messenger.showMessage(kNoticeText, MessageKind::Information); });
+
+    struct Link {
+        std::string_view label;
+        std::string_view prefix;
+        std::string_view shown;
+        std::string_view opened;
+    };
+    for (const Link &link : {Link{"Label1", kMakerBlogPrefix, addresses.makerBlog, addresses.makerBlog},
+                             Link{"Label2", kGuildCafePrefix, addresses.guildCafeShown, addresses.guildCafe}}) {
+        auto *label = form().get<ClickableLabel>(link.label);
+        label->setText(toQString(link.prefix) + toQString(link.shown));
+        connect(label, &ClickableLabel::clicked, this, [&links, address = link.opened] { links.open(address); });
+    }
+}
+
+void MainWindow::unloadHandler()
+{
+    for (WindowId id : kMainUnloadCascade)
+        m_windows.unload(id);
+}
+
+}  // namespace vantor

@@ -1,0 +1,18 @@
+// The factory of every window; windows are built only when first opened.
+#include "shell/suite.h"
+
+#include "damage/cdamage_window.h"
+#include "shell/main_window.h"
+#include "shell/window_manager.h"
+
+namespace vantor {
+
+void registerWindows(WindowManager &windows, const Services &services)
+{
+    windows.registerWindow(WindowId::Main, [&windows, &services] {
+        return new MainWindow(windows, services.messenger, services.links, services.addresses);
+    });
+    windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
+}
+
+}  // namespace vantor

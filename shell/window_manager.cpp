@@ -1,0 +1,109 @@
+// The window lifecycle every tool relies on: a menu button's unloads, load and show in one step.
+#include "shell/window_manager.h"
+
+#include "common/form_window.h"
+#include "common/qt_text.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace vantor {
+
+WindowManager::WindowManager(std::function<void()> lastUnloaded) : m_lastUnloaded(std::move(lastUnloaded))
+{
+}
+
+WindowManager::~WindowManager()
+{
+    for (Slot &entry : m_slots)
+        delete entry.window;
+}
+
+void WindowManager::registerWindow(WindowId id, Factory factory)
+{
+    slot(id).factory = std::move(factory);
+}
+
+bool WindowManager::isRegistered(WindowId id) const
+{
+    return static_cast<bool>(slot(id).factory);
+}
+
+void WindowManager::load(WindowId id)
+{
+    Slot &entry = slot(id);
+    if (entry.window || !entry.factory)
+        return;
+    FormWindow *window = entry.factory();
+    Q_ASSERT(window->objectName() == toQString(windowName(id)));
+    entry.window = window;
+    entry.shownSinceLoad = false;
+    connect(window, &FormWindow::unloadRequested, this, [this, id] { unload(id); });
+    window->loadHandler();
+}
+
+void WindowManager::show(WindowId id)
+{
+    load(id);
+    Slot &entry = slot(id);
+    if (!entry.window)
+        return;
+    FormWindow *window = entry.window;
+    if (!entry.shownSinceLoad) {
+        entry.shownSinceLoad = true;
+        // Window managers do not centre a second window by themselves.
+        QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                                    screen->availableGeometry()));
+        }
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void WindowManager::hide(WindowId id)
+{
+    if (FormWindow *window = slot(id).window)
+        window->hide();
+}
+
+void WindowManager::unload(WindowId id)
+{
+    Slot &entry = slot(id);
+    if (!entry.window || entry.unloading)
+        return;
+    entry.unloading = true;
+    entry.window->unloadHandler();
+    // Forgotten before it is destroyed, so that a load in the same click builds a new one; the
+    // widget itself goes once the event that asked for this (perhaps its own click) is over.
+    FormWindow *window = entry.window;
+    entry.window = nullptr;
+    entry.unloading = false;
+    window->disconnect(this);
+    window->hide();
+    window->deleteLater();
+    if (!anyLoaded() && m_lastUnloaded)
+        m_lastUnloaded();
+}
+
+bool WindowManager::isLoaded(WindowId id) const
+{
+    return !slot(id).window.isNull();
+}
+
+FormWindow *WindowManager::window(WindowId id) const
+{
+    return slot(id).window;
+}
+
+bool WindowManager::anyLoaded() const
+{
+    return std::ranges::any_of(m_slots, [](const Slot &entry) { return !entry.window.isNull(); });
+}
+
+}  // namespace vantor

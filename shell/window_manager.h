@@ -1,0 +1,55 @@
+// Owns every window of the suite as a single instance: load, show, hide, unload, and the end.
+#pragma once
+
+#include "shell/window_id.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+namespace vantor {
+
+class FormWindow;
+
+class WindowManager : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<FormWindow *()>;
+
+    // lastUnloaded runs when the last loaded window has gone, hidden ones counting as loaded.
+    explicit WindowManager(std::function<void()> lastUnloaded);
+    ~WindowManager() override;
+
+    // A window without a factory is known by name but cannot be loaded yet.
+    void registerWindow(WindowId id, Factory factory);
+    bool isRegistered(WindowId id) const;
+
+    // Builds the window from its table and runs its load handler; it stays hidden.
+    void load(WindowId id);
+    // Loads if needed, centres it on its first show after a load, and brings it to the front.
+    void show(WindowId id);
+    void hide(WindowId id);
+    // Runs its unload handler, forgets it at once and destroys it once its events are done.
+    void unload(WindowId id);
+
+    bool isLoaded(WindowId id) const;
+    FormWindow *window(WindowId id) const;
+
+private:
+    struct Slot {
+        Factory factory;
+        QPointer<FormWindow> window;
+        bool shownSinceLoad = false;
+        bool unloading = false;
+    };
+    Slot &slot(WindowId id) { return m_slots[static_cast<std::size_t>(id)]; }
+    const Slot &slot(WindowId id) const { return m_slots[static_cast<std::size_t>(id)]; }
+    bool anyLoaded() const;
+
+    std::array<Slot, kAllWindows.size()> m_slots;
+    std::function<void()> m_lastUnloaded;
+};
+
+}  // namespace vantor
