@@ -40,6 +40,7 @@ MainWindow::MainWindow(WindowManager &windows, Messenger &messenger, LinkOpener 
                              Link{"Label2", kGuildCafePrefix, addresses.guildCafeShown, addresses.guildCafe}}) {
         auto *label = form().get<ClickableLabel>(link.label);
         label->setText(toQString(link.prefix) + toQString(link.shown));
+        label->setToolTip(toQString(link.opened));  // in full, should a long address not fit
         connect(label, &ClickableLabel::clicked, this, [&links, address = link.opened] { links.open(address); });
     }
 }

@@ -87,6 +87,18 @@ void WindowManager::unload(WindowId id)
     window->disconnect(this);
     window->hide();
     window->deleteLater();
+    // A handler may unload the last window and open another in the same click (a tool that
+    // reopens itself, a chooser that closes and opens its sheet): the program ends only if
+    // nothing is loaded once that handler is done.
+    if (!anyLoaded() && !m_endCheckPending) {
+        m_endCheckPending = true;
+        QMetaObject::invokeMethod(this, &WindowManager::endIfNothingLoaded, Qt::QueuedConnection);
+    }
+}
+
+void WindowManager::endIfNothingLoaded()
+{
+    m_endCheckPending = false;
     if (!anyLoaded() && m_lastUnloaded)
         m_lastUnloaded();
 }

@@ -18,7 +18,8 @@ class WindowManager : public QObject {
 public:
     using Factory = std::function<FormWindow *()>;
 
-    // lastUnloaded runs when the last loaded window has gone, hidden ones counting as loaded.
+    // lastUnloaded runs when the last loaded window has gone, hidden ones counting as loaded,
+    // once the event that unloaded it is over.
     explicit WindowManager(std::function<void()> lastUnloaded);
     ~WindowManager() override;
 
@@ -47,9 +48,11 @@ private:
     Slot &slot(WindowId id) { return m_slots[static_cast<std::size_t>(id)]; }
     const Slot &slot(WindowId id) const { return m_slots[static_cast<std::size_t>(id)]; }
     bool anyLoaded() const;
+    void endIfNothingLoaded();
 
     std::array<Slot, kAllWindows.size()> m_slots;
     std::function<void()> m_lastUnloaded;
+    bool m_endCheckPending = false;
 };
 
 }  // namespace vantor

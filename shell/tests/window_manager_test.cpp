@@ -1,0 +1,192 @@
+// The window lifecycle on small stand-in windows: single instances, fresh reloads, the end.
+#include "common/form_window.h"
+#include "shell/window_manager.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+using namespace vantor;
+
+namespace {
+
+constexpr std::array kControls = {
+    ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1500, 375}, .text = "다시"},
+};
+constexpr FormSpec kMainStandIn{.name = "main", .caption = "main", .clientWidth = 3000, .clientHeight = 1500, .controls = kControls};
+constexpr FormSpec kHonorStandIn{.name = "honor", .caption = "honor", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+
+struct Log {
+    int built = 0;
+    int loadHandlers = 0;
+    QStringList unloadHandlers;
+};
+
+class StandIn : public FormWindow {
+public:
+    StandIn(const FormSpec &spec, Log &log, std::function<void()> onClick) : FormWindow(spec), m_log(log)
+    {
+        ++log.built;
+        connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, std::move(onClick));
+    }
+    void loadHandler() override { ++m_log.loadHandlers; }
+    void unloadHandler() override { m_log.unloadHandlers << objectName(); }
+
+private:
+    Log &m_log;
+};
+
+// Lets the events queued by unloads run: pending destructions and the check for the end.
+void finishEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadBuildsOnceAndStaysHidden();
+    void firstShowCentresLaterShowsOnlyRaise();
+    void unloadForgetsAtOnceSoTheNextLoadIsFresh();
+    void closeBoxUnloads();
+    void aWindowMayReopenItselfFromItsOwnClick();
+    void programEndsOnlyWhenNoWindowIsLoaded();
+    void unknownAndUnloadedWindowsAreHarmless();
+
+private:
+    Log m_log;
+    int m_ends = 0;
+    std::unique_ptr<WindowManager> m_windows;
+};
+
+void WindowManagerTest::init()
+{
+    m_log = {};
+    m_ends = 0;
+    m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
+    m_windows->registerWindow(WindowId::Main, [this] { return new StandIn(kMainStandIn, m_log, [] {}); });
+    m_windows->registerWindow(WindowId::Honor, [this] {
+        // Like a menu button for its own window: unload it, then open it again, in one click.
+        return new StandIn(kHonorStandIn, m_log, [this] {
+            m_windows->unload(WindowId::Honor);
+            m_windows->show(WindowId::Honor);
+        });
+    });
+}
+
+void WindowManagerTest::cleanup()
+{
+    m_windows.reset();
+    finishEvents();
+}
+
+void WindowManagerTest::loadBuildsOnceAndStaysHidden()
+{
+    m_windows->load(WindowId::Honor);
+    m_windows->load(WindowId::Honor);
+    QCOMPARE(m_log.built, 1);
+    QCOMPARE(m_log.loadHandlers, 1);
+    QVERIFY(m_windows->isLoaded(WindowId::Honor));
+    QVERIFY(m_windows->window(WindowId::Honor)->isHidden());
+    QCOMPARE(m_windows->window(WindowId::Honor)->objectName(), QStringLiteral("honor"));
+}
+
+void WindowManagerTest::firstShowCentresLaterShowsOnlyRaise()
+{
+    m_windows->show(WindowId::Honor);
+    FormWindow *window = m_windows->window(WindowId::Honor);
+    QVERIFY(window->isVisible());
+    const QRect available = window->screen()->availableGeometry();
+    QCOMPARE(window->geometry().center(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), available).center());
+
+    window->move(3, 4);
+    m_windows->show(WindowId::Honor);
+    QCOMPARE(window->pos(), QPoint(3, 4));
+    QCOMPARE(m_log.built, 1);
+}
+
+void WindowManagerTest::unloadForgetsAtOnceSoTheNextLoadIsFresh()
+{
+    m_windows->show(WindowId::Honor);
+    QPointer<FormWindow> old = m_windows->window(WindowId::Honor);
+    old->move(3, 4);
+    m_windows->unload(WindowId::Honor);
+    QVERIFY(!m_windows->isLoaded(WindowId::Honor));
+    QVERIFY(old->isHidden());
+    m_windows->show(WindowId::Honor);
+    QVERIFY(m_windows->window(WindowId::Honor) != old);
+    QVERIFY(m_windows->window(WindowId::Honor)->pos() != QPoint(3, 4));  // centred again
+    QCOMPARE(m_log.built, 2);
+    QCOMPARE(m_log.loadHandlers, 2);
+    finishEvents();
+    QVERIFY(old.isNull());
+}
+
+void WindowManagerTest::closeBoxUnloads()
+{
+    m_windows->show(WindowId::Main);
+    m_windows->show(WindowId::Honor);
+    QVERIFY(m_windows->window(WindowId::Honor)->close());
+    QVERIFY(!m_windows->isLoaded(WindowId::Honor));
+    QCOMPARE(m_log.unloadHandlers, QStringList{"honor"});
+}
+
+void WindowManagerTest::aWindowMayReopenItselfFromItsOwnClick()
+{
+    m_windows->show(WindowId::Honor);
+    QPointer<FormWindow> old = m_windows->window(WindowId::Honor);
+    QTest::mouseClick(old->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    finishEvents();
+    QVERIFY(old.isNull());
+    QVERIFY(m_windows->isLoaded(WindowId::Honor));
+    QVERIFY(m_windows->window(WindowId::Honor)->isVisible());
+    QCOMPARE(m_ends, 0);  // the program never ran out of windows on the way
+}
+
+void WindowManagerTest::programEndsOnlyWhenNoWindowIsLoaded()
+{
+    m_windows->show(WindowId::Main);
+    m_windows->load(WindowId::Honor);  // loaded but never shown
+    m_windows->unload(WindowId::Main);
+    finishEvents();
+    QCOMPARE(m_ends, 0);
+    m_windows->show(WindowId::Honor);
+    m_windows->hide(WindowId::Honor);
+    finishEvents();
+    QCOMPARE(m_ends, 0);
+    m_windows->unload(WindowId::Honor);
+    QCOMPARE(m_ends, 0);  // not in the middle of the event that unloaded it
+    finishEvents();
+    QCOMPARE(m_ends, 1);
+    finishEvents();
+    QCOMPARE(m_ends, 1);
+    QCOMPARE(m_log.unloadHandlers, (QStringList{"main", "honor"}));
+}
+
+void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
+{
+    m_windows->show(WindowId::Main);
+    m_windows->unload(WindowId::Honor);
+    m_windows->show(WindowId::Txtsm);  // known by name, not built yet
+    m_windows->hide(WindowId::Txtsm);
+    m_windows->unload(WindowId::Txtsm);
+    finishEvents();
+    QVERIFY(!m_windows->isRegistered(WindowId::Txtsm));
+    QVERIFY(!m_windows->isLoaded(WindowId::Txtsm));
+    QVERIFY(m_log.unloadHandlers.isEmpty());
+    QCOMPARE(m_ends, 0);
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"
