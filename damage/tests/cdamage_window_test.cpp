@@ -1,0 +1,306 @@
+// Drives the skill damage window as a player does: its layout, the calculate and close buttons.
+#include "common/app_look.h"
+#include "common/tests/ui_test_support.h"
+#include "damage/cdamage_window.h"
+#include "damage/tests/cdamage_cases.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vantor;
+using vantor::cdamage_cases::kBoxes;
+using vantor::testing::ModalWatchdog;
+using vantor::testing::RecordingMessenger;
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the result box shows: Qt keeps the calculator's CR LF as plain line feeds.
+QString shownResult(std::string_view resultText)
+{
+    return fromUtf8(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString shownText(const QWidget *control)
+{
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+QStringList inputTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const auto &box : kBoxes)
+        texts << window.findChild<QLineEdit *>(fromUtf8(box.name))->text();
+    return texts;
+}
+
+void retype(QLineEdit *box, const QString &text)
+{
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class CdamageWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void window();
+    void controls_data();
+    void controls();
+    void labelsStandBesideTheirBoxes_data();
+    void labelsStandBesideTheirBoxes();
+    void calculateWritesTheSixLines();
+    void refusedLeavesEverythingAsItWas_data();
+    void refusedLeavesEverythingAsItWas();
+    void enterInABoxCalculates_data();
+    void enterInABoxCalculates();
+    void closeButtonHidesAndUnloads();
+    void titleBarCloseUnloads();
+    void captionsFit();
+
+private:
+    ModalWatchdog watchdog;
+};
+
+void CdamageWindowTest::initTestCase()
+{
+    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void CdamageWindowTest::cleanup()
+{
+    QVERIFY(watchdog.takeSeen().isEmpty());
+}
+
+void CdamageWindowTest::window()
+{
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+
+    QCOMPARE(window.objectName(), QStringLiteral("cdamage"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("데미지 계산"));
+    // 6765 × 4470 twips, and the player cannot resize it.
+    QCOMPARE(window.size(), QSize(451, 298));
+    QCOMPARE(window.minimumSize(), QSize(451, 298));
+    QCOMPARE(window.maximumSize(), QSize(451, 298));
+}
+
+void CdamageWindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+
+    // Twips converted on the edges, relative to the frame for the boxes inside one.
+    QTest::newRow("Frame1") << "Frame1" << "QGroupBox" << "cdamage" << "아이템 관련 입력 사항" << QRect(8, 8, 209, 137);
+    QTest::newRow("Frame2") << "Frame2" << "QGroupBox" << "cdamage" << "스킬 관련 및 기타 입력 사항" << QRect(8, 152, 209, 137);
+    const int boxTops[] = {16, 40, 64, 88, 112};
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const QString name = fromUtf8(kBoxes[i].name);
+        QTest::newRow(qPrintable(name)) << name << "QLineEdit" << (i < 5 ? "Frame1" : "Frame2")
+                                        << fromUtf8(kBoxes[i].defaultText) << QRect(136, boxTops[i % 5], 57, 18);
+    }
+    QTest::newRow("Text5") << "Text5" << "QPlainTextEdit" << "cdamage" << "" << QRect(224, 13, 217, 193);
+    QTest::newRow("Command1") << "Command1" << "QPushButton" << "cdamage" << "계산하기" << QRect(264, 224, 145, 25);
+    QTest::newRow("Command2") << "Command2" << "QPushButton" << "cdamage" << "닫기" << QRect(264, 264, 145, 25);
+}
+
+void CdamageWindowTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, parent);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    const QWidget *control = window.findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), type);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(shownText(control), text);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void CdamageWindowTest::labelsStandBesideTheirBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("box");  // the box a screen reader announces it with
+
+    struct Row {
+        const char *name;
+        const char *caption;
+        const char *box;
+    };
+    const Row rows[] = {
+        {"Label1", "크확 증가 총합 :", "Text1"},      {"Label2", "크뎀 증가 총합 :", "Text2"},
+        {"Label3", "공(마공)격력 총합 :", "Text3"},   {"Label4", "스킬 증폭 총합 :", "Text4"},
+        {"Label6", "추가 공격력 총합 :", "Text6"},    {"Label7", "공(마공)격력 증폭 :", "Text7"},
+        {"Label8", "추가 공격력 :", "Text8"},         {"Label9", "케릭터 레벨 :", "Text9"},
+        {"Label10", "몬스터 레벨 :", "Text10"},       {"Label11", "몬스터 방어 :", "Text11"},
+    };
+    const int tops[] = {19, 43, 67, 91, 115};
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        QTest::newRow(rows[i].name) << rows[i].name << (i < 5 ? "Frame1" : "Frame2") << QPoint(8, tops[i % 5])
+                                    << QString::fromUtf8(rows[i].caption) << rows[i].box;
+}
+
+void CdamageWindowTest::labelsStandBesideTheirBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, frame);
+    QFETCH(QPoint, position);
+    QFETCH(QString, caption);
+    QFETCH(QString, box);
+
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    const QLabel *label = window.findChild<QLabel *>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->parentWidget()->objectName(), frame);
+    QCOMPARE(label->pos(), position);
+    QCOMPARE(label->text(), caption);
+    QVERIFY(label->buddy() != nullptr);
+    QCOMPARE(label->buddy()->objectName(), box);
+}
+
+void CdamageWindowTest::calculateWritesTheSixLines()
+{
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(window.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+
+    QVERIFY(messenger.messages.empty());
+    QCOMPARE(window.findChild<QPlainTextEdit *>("Text5")->toPlainText(), shownResult(cdamage_cases::kDefaultResult));
+    testing::saveSnapshot(&window);
+}
+
+void CdamageWindowTest::refusedLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("message");
+
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const QString name = fromUtf8(kBoxes[i].name);
+        const QString bad = i % 2 == 0 ? QStringLiteral("50%") : QStringLiteral("abc");
+        QTest::addRow("%s \"%s\"", qPrintable(name), qPrintable(bad))
+            << QStringList{name + QLatin1Char('=') + bad} << fromUtf8(kBoxes[i].message);
+    }
+    QTest::newRow("too large to calculate")
+        << QStringList{"Text3=1e308", "Text7=10"} << fromUtf8(cdamage_cases::kNumericFault);
+}
+
+void CdamageWindowTest::refusedLeavesEverythingAsItWas()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, message);
+
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    for (const QString &change : changes)
+        retype(window.findChild<QLineEdit *>(change.section(QLatin1Char('='), 0, 0)), change.section(QLatin1Char('='), 1));
+    auto *result = window.findChild<QPlainTextEdit *>("Text5");
+    result->setPlainText(QStringLiteral("지난 결과"));
+    const QStringList typed = inputTexts(window);
+
+    QTest::mouseClick(window.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+
+    QCOMPARE(messenger.messages.size(), std::size_t{1});
+    QCOMPARE(fromUtf8(messenger.messages[0].text), message);
+    QVERIFY(messenger.messages[0].kind == MessageKind::Error);
+    QCOMPARE(result->toPlainText(), QStringLiteral("지난 결과"));
+    QCOMPARE(inputTexts(window), typed);
+}
+
+void CdamageWindowTest::enterInABoxCalculates_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const auto &box : kBoxes)
+        QTest::newRow(std::string(box.name).c_str()) << fromUtf8(box.name);
+}
+
+void CdamageWindowTest::enterInABoxCalculates()
+{
+    QFETCH(QString, name);
+
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+
+    QTest::keyClick(window.findChild<QLineEdit *>(name), Qt::Key_Return);
+
+    QVERIFY(messenger.messages.empty());
+    QCOMPARE(window.findChild<QPlainTextEdit *>("Text5")->toPlainText(), shownResult(cdamage_cases::kDefaultResult));
+}
+
+void CdamageWindowTest::closeButtonHidesAndUnloads()
+{
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    QSignalSpy unload(&window, &FormWindow::unloadRequested);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(window.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+
+    QVERIFY(window.isHidden());
+    QCOMPARE(unload.count(), 1);
+}
+
+void CdamageWindowTest::titleBarCloseUnloads()
+{
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    QSignalSpy unload(&window, &FormWindow::unloadRequested);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(window.close());
+
+    QCOMPARE(unload.count(), 1);
+}
+
+void CdamageWindowTest::captionsFit()
+{
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QStringList clipped = testing::clippedCaptions(&window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(CdamageWindowTest)
+#include "cdamage_window_test.moc"

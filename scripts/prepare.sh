@@ -1,0 +1,51 @@
+# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
+# Sourced, not run; both steps do nothing when nothing changed.
+
+set -euo pipefail
+
+root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir="$root_dir/build/dev"
+
+# Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
+# Korean interface font.
+packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum)
+
+install_missing_packages() {
+    local missing=()
+    local package
+    for package in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "Vantor needs these packages, and this system has no apt-get to install them: ${missing[*]}" >&2
+        exit 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Vantor needs these packages; install them as root: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure_and_build() {
+    # CI builds with warnings as errors; a newcomer's newer compiler should not stop them.
+    local werror=OFF
+    [ "${CI:-}" = "true" ] && werror=ON
+    if ! grep -qs "^VANTOR_WARNINGS_AS_ERRORS:BOOL=$werror\$" "$build_dir/CMakeCache.txt"; then
+        (cd "$root_dir" && cmake --preset dev -DVANTOR_WARNINGS_AS_ERRORS=$werror >/dev/null)
+    fi
+    cmake --build "$build_dir"
+}
+
+install_missing_packages
+configure_and_build
