@@ -70,8 +70,6 @@ private slots:
     void window();
     void controls_data();
     void controls();
-    void labelsStandBesideTheirBoxes_data();
-    void labelsStandBesideTheirBoxes();
     void calculateWritesTheSixLines();
     void refusedLeavesEverythingAsItWas_data();
     void refusedLeavesEverythingAsItWas();
@@ -115,19 +113,38 @@ void CdamageWindowTest::controls_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("buddy");  // for a label: the box a screen reader announces it with
 
     // Twips converted on the edges, relative to the frame for the boxes inside one.
-    QTest::newRow("Frame1") << "Frame1" << "QGroupBox" << "cdamage" << "아이템 관련 입력 사항" << QRect(8, 8, 209, 137);
-    QTest::newRow("Frame2") << "Frame2" << "QGroupBox" << "cdamage" << "스킬 관련 및 기타 입력 사항" << QRect(8, 152, 209, 137);
+    QTest::newRow("Frame1") << "Frame1" << "QGroupBox" << "cdamage" << "아이템 관련 입력 사항" << QRect(8, 8, 209, 137) << "";
+    QTest::newRow("Frame2") << "Frame2" << "QGroupBox" << "cdamage" << "스킬 관련 및 기타 입력 사항" << QRect(8, 152, 209, 137) << "";
     const int boxTops[] = {16, 40, 64, 88, 112};
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         const QString name = fromUtf8(kBoxes[i].name);
         QTest::newRow(qPrintable(name)) << name << "QLineEdit" << (i < 5 ? "Frame1" : "Frame2")
-                                        << fromUtf8(kBoxes[i].defaultText) << QRect(136, boxTops[i % 5], 57, 18);
+                                        << fromUtf8(kBoxes[i].defaultText) << QRect(136, boxTops[i % 5], 57, 18) << "";
     }
-    QTest::newRow("Text5") << "Text5" << "QPlainTextEdit" << "cdamage" << "" << QRect(224, 13, 217, 193);
-    QTest::newRow("Command1") << "Command1" << "QPushButton" << "cdamage" << "계산하기" << QRect(264, 224, 145, 25);
-    QTest::newRow("Command2") << "Command2" << "QPushButton" << "cdamage" << "닫기" << QRect(264, 264, 145, 25);
+    struct Label {
+        const char *name;
+        const char *caption;
+        int width;
+    };
+    const Label labels[] = {
+        {"Label1", "크확 증가 총합 :", 105},    {"Label2", "크뎀 증가 총합 :", 105},
+        {"Label3", "공(마공)격력 총합 :", 129}, {"Label4", "스킬 증폭 총합 :", 105},
+        {"Label6", "추가 공격력 총합 :", 105},  {"Label7", "공(마공)격력 증폭 :", 113},
+        {"Label8", "추가 공격력 :", 113},       {"Label9", "케릭터 레벨 :", 113},
+        {"Label10", "몬스터 레벨 :", 113},      {"Label11", "몬스터 방어 :", 113},
+    };
+    const int labelTops[] = {19, 43, 67, 91, 115};
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        QTest::newRow(labels[i].name) << labels[i].name << "QLabel" << (i < 5 ? "Frame1" : "Frame2")
+                                      << QString::fromUtf8(labels[i].caption)
+                                      << QRect(8, labelTops[i % 5], labels[i].width, 17) << fromUtf8(kBoxes[i].name);
+    }
+    QTest::newRow("Text5") << "Text5" << "QPlainTextEdit" << "cdamage" << "" << QRect(224, 13, 217, 193) << "";
+    QTest::newRow("Command1") << "Command1" << "QPushButton" << "cdamage" << "계산하기" << QRect(264, 224, 145, 25) << "";
+    QTest::newRow("Command2") << "Command2" << "QPushButton" << "cdamage" << "닫기" << QRect(264, 264, 145, 25) << "";
 }
 
 void CdamageWindowTest::controls()
@@ -137,6 +154,7 @@ void CdamageWindowTest::controls()
     QFETCH(QString, parent);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
+    QFETCH(QString, buddy);
 
     RecordingMessenger messenger;
     CdamageWindow window(messenger);
@@ -146,51 +164,10 @@ void CdamageWindowTest::controls()
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(shownText(control), text);
     QCOMPARE(control->geometry(), geometry);
-}
-
-void CdamageWindowTest::labelsStandBesideTheirBoxes_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("frame");
-    QTest::addColumn<QPoint>("position");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("box");  // the box a screen reader announces it with
-
-    struct Row {
-        const char *name;
-        const char *caption;
-        const char *box;
-    };
-    const Row rows[] = {
-        {"Label1", "크확 증가 총합 :", "Text1"},      {"Label2", "크뎀 증가 총합 :", "Text2"},
-        {"Label3", "공(마공)격력 총합 :", "Text3"},   {"Label4", "스킬 증폭 총합 :", "Text4"},
-        {"Label6", "추가 공격력 총합 :", "Text6"},    {"Label7", "공(마공)격력 증폭 :", "Text7"},
-        {"Label8", "추가 공격력 :", "Text8"},         {"Label9", "케릭터 레벨 :", "Text9"},
-        {"Label10", "몬스터 레벨 :", "Text10"},       {"Label11", "몬스터 방어 :", "Text11"},
-    };
-    const int tops[] = {19, 43, 67, 91, 115};
-    for (std::size_t i = 0; i < std::size(rows); ++i)
-        QTest::newRow(rows[i].name) << rows[i].name << (i < 5 ? "Frame1" : "Frame2") << QPoint(8, tops[i % 5])
-                                    << QString::fromUtf8(rows[i].caption) << rows[i].box;
-}
-
-void CdamageWindowTest::labelsStandBesideTheirBoxes()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, frame);
-    QFETCH(QPoint, position);
-    QFETCH(QString, caption);
-    QFETCH(QString, box);
-
-    RecordingMessenger messenger;
-    CdamageWindow window(messenger);
-    const QLabel *label = window.findChild<QLabel *>(name);
-    QVERIFY(label != nullptr);
-    QCOMPARE(label->parentWidget()->objectName(), frame);
-    QCOMPARE(label->pos(), position);
-    QCOMPARE(label->text(), caption);
-    QVERIFY(label->buddy() != nullptr);
-    QCOMPARE(label->buddy()->objectName(), box);
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        QVERIFY(label->buddy() != nullptr);
+        QCOMPARE(label->buddy()->objectName(), buddy);
+    }
 }
 
 void CdamageWindowTest::calculateWritesTheSixLines()
