@@ -16,15 +16,15 @@ namespace vantor {
 
 namespace {
 
-QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *createControl(const ControlSpec &entry, QWidget *parent)
 {
-    const QString text = toQString(spec.text);
-    switch (spec.kind) {
+    const QString text = toQString(entry.text);
+    switch (entry.kind) {
     case ControlKind::Label: {
-        QLabel *label = spec.clickable ? new ClickableLabel(text, parent) : new QLabel(text, parent);
+        QLabel *label = entry.clickable ? new ClickableLabel(text, parent) : new QLabel(text, parent);
         // Classic form labels print from their top-left corner; the tables place them that way.
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (spec.clickable)
+        if (entry.clickable)
             label->setCursor(Qt::PointingHandCursor);
         return label;
     }
@@ -51,28 +51,28 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
 
 }  // namespace
 
-Form::Form(const FormSpec &spec, QWidget *window) : m_spec(spec)
+Form::Form(const FormSpec &table, QWidget *window) : m_table(table)
 {
-    window->setObjectName(toQString(spec.name));
-    window->setWindowTitle(toQString(spec.caption));
+    window->setObjectName(toQString(table.name));
+    window->setWindowTitle(toQString(table.caption));
 
     QWidget *previousInTabOrder = nullptr;
-    for (const ControlSpec &controlSpec : spec.controls) {
-        QWidget *parent = controlSpec.parent.empty() ? window : find(controlSpec.parent);
-        QWidget *control = createControl(controlSpec, parent);
-        control->setObjectName(toQString(controlSpec.name));
+    for (const ControlSpec &entry : table.controls) {
+        QWidget *parent = entry.parent.empty() ? window : find(entry.parent);
+        QWidget *control = createControl(entry, parent);
+        control->setObjectName(toQString(entry.name));
         // QGroupBox children are placed from the frame's outer corner, caption strip included,
         // exactly as the tables give them.
-        const PixelRect px = toPixels(controlSpec.rect);
+        const PixelRect px = toPixels(entry.rect);
         control->setGeometry(px.x, px.y, px.width, px.height);
-        if (controlSpec.textColour) {
+        if (entry.textColour) {
             QPalette palette = control->palette();
-            const Rgb &rgb = *controlSpec.textColour;
+            const Rgb &rgb = *entry.textColour;
             palette.setColor(QPalette::WindowText, QColor(rgb.red, rgb.green, rgb.blue));
             palette.setColor(QPalette::Text, QColor(rgb.red, rgb.green, rgb.blue));
             control->setPalette(palette);
         }
-        m_controls.emplace_back(controlSpec.name, control);
+        m_controls.emplace_back(entry.name, control);
 
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder != nullptr)
@@ -80,12 +80,12 @@ Form::Form(const FormSpec &spec, QWidget *window) : m_spec(spec)
             previousInTabOrder = control;
         }
     }
-    for (const ControlSpec &controlSpec : spec.controls) {
-        if (!controlSpec.buddy.empty())
-            get<QLabel>(controlSpec.name)->setBuddy(find(controlSpec.buddy));
+    for (const ControlSpec &entry : table.controls) {
+        if (!entry.buddy.empty())
+            get<QLabel>(entry.name)->setBuddy(find(entry.buddy));
     }
-    window->setFixedSize(twipsToPixels(spec.clientWidth), twipsToPixels(spec.clientHeight));
-    if (spec.sizable) {
+    window->setFixedSize(twipsToPixels(table.clientWidth), twipsToPixels(table.clientHeight));
+    if (table.sizable) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -99,7 +99,7 @@ QWidget *Form::find(std::string_view name) const
 
 void Form::failBinding(std::string_view name, const char *type) const
 {
-    qFatal("window %s has no control %s of type %s", std::string(m_spec.name).c_str(),
+    qFatal("window %s has no control %s of type %s", std::string(m_table.name).c_str(),
            std::string(name).c_str(), type);
 }
 

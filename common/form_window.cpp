@@ -14,19 +14,19 @@ namespace vantor {
 
 namespace {
 
-Qt::WindowFlags windowFlagsFor(const FormSpec &spec)
+Qt::WindowFlags windowFlagsFor(const FormSpec &table)
 {
     // A fixed single border: title, system menu and close box, no minimise or maximise.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.sizable)
+    if (table.sizable)
         flags |= Qt::WindowMinMaxButtonsHint;
     return flags;
 }
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec &spec) : QWidget(nullptr, windowFlagsFor(spec)), m_form(spec, this)
+FormWindow::FormWindow(const FormSpec &table) : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this)
 {
 }
 

@@ -17,7 +17,7 @@ class Outcome;
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(const FormSpec &spec);
+    explicit FormWindow(const FormSpec &table);
 
     Form &form() { return m_form; }
 

@@ -30,7 +30,7 @@ struct Log {
 
 class StandIn : public FormWindow {
 public:
-    StandIn(const FormSpec &spec, Log &log, std::function<void()> onClick) : FormWindow(spec), m_log(log)
+    StandIn(const FormSpec &table, Log &log, std::function<void()> onClick) : FormWindow(table), m_log(log)
     {
         ++log.built;
         connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, std::move(onClick));
