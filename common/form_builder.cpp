@@ -51,7 +51,7 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
 
 }  // namespace
 
-Form::Form(const FormSpec &table, QWidget *window) : m_table(table)
+Form::Form(const FormSpec &table, QWidget *window) : m_windowName(table.name)
 {
     window->setObjectName(toQString(table.name));
     window->setWindowTitle(toQString(table.caption));
@@ -99,7 +99,7 @@ QWidget *Form::find(std::string_view name) const
 
 void Form::failBinding(std::string_view name, const char *type) const
 {
-    qFatal("window %s has no control %s of type %s", std::string(m_table.name).c_str(),
+    qFatal("window %s has no control %s of type %s", std::string(m_windowName).c_str(),
            std::string(name).c_str(), type);
 }
 

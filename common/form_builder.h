@@ -17,8 +17,6 @@ public:
     // Creates every control of the table inside window, in table order, and sizes the window.
     Form(const FormSpec &table, QWidget *window);
 
-    const FormSpec &table() const { return m_table; }
-
     // The control of that name and type; a wrong name or type is a programming error and
     // stops the program at once with both names in the message.
     template <typename T>
@@ -46,7 +44,7 @@ private:
     QWidget *find(std::string_view name) const;
     [[noreturn]] void failBinding(std::string_view name, const char *type) const;
 
-    const FormSpec &m_table;
+    std::string_view m_windowName;  // for the message of a broken binding
     std::vector<std::pair<std::string_view, QWidget *>> m_controls;
 };
 
