@@ -21,6 +21,28 @@ bool fits(const TwipRect &rect, int width, int height)
 
 }  // namespace
 
+FormTable::FormTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable)
+    : m_clientWidth(clientWidth), m_clientHeight(clientHeight), m_sizable(sizable)
+{
+    m_name = keep(std::move(name));
+    m_caption = keep(std::move(caption));
+}
+
+std::string_view FormTable::keep(std::string text)
+{
+    return m_texts.emplace_back(std::move(text));
+}
+
+FormSpec FormTable::spec() const
+{
+    return FormSpec{.name = m_name,
+                    .caption = m_caption,
+                    .clientWidth = m_clientWidth,
+                    .clientHeight = m_clientHeight,
+                    .sizable = m_sizable,
+                    .controls = m_controls};
+}
+
 std::vector<std::string> formProblems(const FormSpec &form)
 {
     std::vector<std::string> problems;

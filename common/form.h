@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,32 @@ struct FormSpec {
     int clientHeight = 0;
     bool sizable = false;
     std::span<const ControlSpec> controls;  // creation order, which is also the tab order
+};
+
+// A window table made when the window is built, for control arrays that come from data (a
+// skill sheet's rows, a row of twelve slots): it keeps the text its entries point into.
+class FormTable {
+public:
+    FormTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable = false);
+    FormTable(const FormTable &) = delete;
+    FormTable &operator=(const FormTable &) = delete;
+
+    // Keeps a copy of the text for as long as the table lives and returns a view of it.
+    std::string_view keep(std::string text);
+    // Appends a control; its views must point into static text or into text kept here.
+    void add(const ControlSpec &control) { m_controls.push_back(control); }
+
+    FormSpec spec() const;
+    std::span<const ControlSpec> controls() const { return m_controls; }
+
+private:
+    std::deque<std::string> m_texts;  // a deque never moves what it already holds
+    std::string_view m_name;
+    std::string_view m_caption;
+    int m_clientWidth;
+    int m_clientHeight;
+    bool m_sizable;
+    std::vector<ControlSpec> m_controls;
 };
 
 // Every way the table breaks the builder's assumptions: duplicate names, a parent that is not an

@@ -72,7 +72,7 @@ Form::Form(const FormSpec &table, QWidget *window) : m_windowName(table.name)
             palette.setColor(QPalette::Text, QColor(rgb.red, rgb.green, rgb.blue));
             control->setPalette(palette);
         }
-        m_controls.emplace_back(entry.name, control);
+        m_controls.emplace_back(std::string(entry.name), control);
 
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder != nullptr)
@@ -93,13 +93,13 @@ Form::Form(const FormSpec &table, QWidget *window) : m_windowName(table.name)
 
 QWidget *Form::find(std::string_view name) const
 {
-    const auto found = std::ranges::find(m_controls, name, &std::pair<std::string_view, QWidget *>::first);
+    const auto found = std::ranges::find_if(m_controls, [name](const auto &entry) { return entry.first == name; });
     return found == m_controls.end() ? nullptr : found->second;
 }
 
 void Form::failBinding(std::string_view name, const char *type) const
 {
-    qFatal("window %s has no control %s of type %s", std::string(m_windowName).c_str(),
+    qFatal("window %s has no control %s of type %s", m_windowName.c_str(),
            std::string(name).c_str(), type);
 }
 

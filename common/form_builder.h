@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@ namespace vantor {
 class Form {
 public:
     // Creates every control of the table inside window, in table order, and sizes the window.
+    // The form keeps its own copy of every name: a table made when the window is built need
+    // not outlive the call.
     Form(const FormSpec &table, QWidget *window);
 
     // The control of that name and type; a wrong name or type is a programming error and
@@ -44,8 +47,8 @@ private:
     QWidget *find(std::string_view name) const;
     [[noreturn]] void failBinding(std::string_view name, const char *type) const;
 
-    std::string_view m_windowName;  // for the message of a broken binding
-    std::vector<std::pair<std::string_view, QWidget *>> m_controls;
+    std::string m_windowName;  // for the message of a broken binding
+    std::vector<std::pair<std::string, QWidget *>> m_controls;
 };
 
 }  // namespace vantor

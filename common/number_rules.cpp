@@ -335,6 +335,18 @@ Checked<double> toNumber(std::string_view text)
     return number->negative ? -*magnitude : *magnitude;
 }
 
+std::optional<double> toComparableNumber(std::string_view text)
+{
+    const auto number = parseNumber(text);
+    if (!number)
+        return std::nullopt;
+    if (number->whole)
+        return static_cast<double>(number->wholeValue);
+    const Checked<double> magnitude = decimalMagnitude(*number);
+    const double value = magnitude ? *magnitude : std::numeric_limits<double>::infinity();
+    return number->negative ? -value : value;
+}
+
 double floorNumber(double value)
 {
     return std::floor(value);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ bool isNumeric(std::string_view text);
 // The double nearest to a numeric text's value. NotANumber for text that fails isNumeric,
 // Overflow for a value beyond the range of a double (a value too small to represent is 0).
 Checked<double> toNumber(std::string_view text);
+
+// The value of a numeric text for comparing it with a bound: like toNumber, but a value beyond
+// the range of a double is an infinity of its sign ("1e400" lies above every limit, "-1e400"
+// below zero). Nothing for text that fails isNumeric.
+std::optional<double> toComparableNumber(std::string_view text);
 
 // The largest whole number not above the value.
 double floorNumber(double value);

@@ -4,23 +4,65 @@
 #include "common/number_rules.h"
 
 #include <cassert>
+#include <vector>
 
 namespace vantor {
 
-std::optional<Outcome> readFields(std::span<const NumericField> fields, std::span<double> values)
+namespace {
+
+bool fails(const FieldCheck &check)
 {
-    assert(fields.size() == values.size());
-    for (const NumericField &field : fields) {
-        if (!isNumeric(field.text))
-            return Outcome::message(std::string(field.message));
+    const std::optional<double> value = toComparableNumber(check.text);
+    switch (check.failsWhen) {
+    case FieldRule::NotNumeric:
+        return !value;
+    case FieldRule::NotNumericOrNegative:
+        return !value || *value < 0;
+    case FieldRule::NotNumericOrNotPositive:
+        return !value || *value <= 0;
+    case FieldRule::Negative:
+        return value && *value < 0;
+    case FieldRule::Zero:
+        return value && *value == 0;
+    case FieldRule::AboveLimit:
+        return value && *value > check.limit;
     }
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Checked<double> value = toNumber(fields[i].text);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Outcome> firstFailedCheck(std::span<const FieldCheck> checks)
+{
+    for (const FieldCheck &check : checks) {
+        if (fails(check))
+            return Outcome::message(std::string(check.message));
+    }
+    return std::nullopt;
+}
+
+std::optional<Outcome> convertTexts(std::span<const std::string_view> texts, std::span<double> values)
+{
+    assert(texts.size() == values.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Checked<double> value = toNumber(texts[i]);
         if (!value)
             return Outcome::numericFault();
         values[i] = *value;
     }
     return std::nullopt;
+}
+
+std::optional<Outcome> readFields(std::span<const FieldCheck> fields, std::span<double> values)
+{
+    assert(fields.size() == values.size());
+    if (auto failure = firstFailedCheck(fields))
+        return failure;
+    std::vector<std::string_view> texts;
+    texts.reserve(fields.size());
+    for (const FieldCheck &field : fields)
+        texts.push_back(field.text);
+    return convertTexts(texts, values);
 }
 
 Outcome joinResultLines(std::initializer_list<ResultLine> lines)

@@ -47,16 +47,40 @@ private:
     std::optional<Message> m_message;
 };
 
-// One input box of a calculation: its current text and the message shown when it is not a number.
-struct NumericField {
-    std::string_view text;
-    std::string_view message;
+// Why a field fails its check, at its own place in a calculation's order of checks.
+enum class FieldRule {
+    NotNumeric,               // its text is not a number
+    NotNumericOrNegative,     // not a number, or a number below zero
+    NotNumericOrNotPositive,  // not a number, or a number of zero or below
+    // The rules below judge numbers only: a text that is not a number passes them, because an
+    // earlier check of the same field names it.
+    Negative,    // below zero
+    Zero,        // exactly zero
+    AboveLimit,  // above the check's limit (the limit itself passes)
 };
 
-// Tests the fields in order, then converts them all into values (one per field). The first
-// field that is not numeric gives its own message; a conversion fault gives the numeric fault
-// message. Either way the failure is returned and nothing may be computed.
-std::optional<Outcome> readFields(std::span<const NumericField> fields, std::span<double> values);
+// One check of a calculate button: the text it looks at, the message shown when it fails, and
+// the rule. A field may be checked more than once, under different rules, at different places.
+struct FieldCheck {
+    std::string_view text;
+    std::string_view message;
+    FieldRule failsWhen = FieldRule::NotNumeric;
+    double limit = 0;  // for AboveLimit
+};
+
+// Walks the checks in order and gives the message of the first that fails (the error icon).
+// Ranges are judged on the value as typed: a value beyond the range of a double counts as an
+// infinity of its sign, so "1e400" is above every limit.
+std::optional<Outcome> firstFailedCheck(std::span<const FieldCheck> checks);
+
+// Converts texts that have passed their checks, one value per text; a value beyond the range of
+// a double gives the numeric fault message.
+std::optional<Outcome> convertTexts(std::span<const std::string_view> texts, std::span<double> values);
+
+// The usual shape, one check per input box: every check in order, then every conversion;
+// values[i] is the value of check i's text. The first failure is returned, and then nothing
+// may be computed.
+std::optional<Outcome> readFields(std::span<const FieldCheck> fields, std::span<double> values);
 
 // One line of a result text: its label and its number already turned into text.
 struct ResultLine {

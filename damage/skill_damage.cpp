@@ -13,7 +13,7 @@ double skillDamage(double attack, double skillAmplification, double itemAmplific
 
 Outcome calculateSkillDamage(const SkillDamageTexts &texts)
 {
-    const std::array<NumericField, 10> fields = {{
+    const std::array<FieldCheck, 10> fields = {{
         {texts.critRate, "아이템 관련 입력 사항 중 크확 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
         {texts.critDamage, "아이템 관련 입력 사항 중 크뎀 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
         {texts.attack, "아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다."},

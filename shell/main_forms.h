@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/form.h"
-#include "shell/window_id.h"
+#include "common/window_id.h"
 
 #include <span>
 #include <string_view>

@@ -4,22 +4,22 @@
 #include "common/clickable_label.h"
 #include "common/messenger.h"
 #include "common/qt_text.h"
+#include "common/windows.h"
 #include "shell/link_opener.h"
 #include "shell/main_forms.h"
-#include "shell/window_manager.h"
 
 #include <QPushButton>
 
 namespace vantor {
 
-MainWindow::MainWindow(WindowManager &windows, Messenger &messenger, LinkOpener &links,
-                       const AddressSettings &addresses)
+MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links,
+                       const AddressSettings &addresses, const std::function<bool(WindowId)> &available)
     : FormWindow(kMainForm), m_windows(windows)
 {
     for (const MenuEntry &entry : kMenuEntries) {
         auto *button = form().get<QPushButton>(entry.button);
         // A tool that this build does not have yet stays visibly unavailable.
-        button->setEnabled(windows.isRegistered(entry.target));
+        button->setEnabled(!available || available(entry.target));
         connect(button, &QPushButton::clicked, this, [this, &entry] {
             for (WindowId id : entry.unloadFirst)
                 m_windows.unload(id);

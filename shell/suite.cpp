@@ -10,7 +10,8 @@ namespace vantor {
 void registerWindows(WindowManager &windows, const Services &services)
 {
     windows.registerWindow(WindowId::Main, [&windows, &services] {
-        return new MainWindow(windows, services.messenger, services.links, services.addresses);
+        return new MainWindow(windows, services.messenger, services.links, services.addresses,
+                              [&windows](WindowId id) { return windows.isRegistered(id); });
     });
     windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
 }

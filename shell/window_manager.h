@@ -1,7 +1,7 @@
 // Owns every window of the suite as a single instance: load, show, hide, unload, and the end.
 #pragma once
 
-#include "shell/window_id.h"
+#include "common/windows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +13,7 @@ namespace vantor {
 
 class FormWindow;
 
-class WindowManager : public QObject {
+class WindowManager : public QObject, public Windows {
     Q_OBJECT
 public:
     using Factory = std::function<FormWindow *()>;
@@ -27,15 +27,12 @@ public:
     void registerWindow(WindowId id, Factory factory);
     bool isRegistered(WindowId id) const;
 
-    // Builds the window from its table and runs its load handler; it stays hidden.
-    void load(WindowId id);
-    // Loads if needed, centres it on its first show after a load, and brings it to the front.
-    void show(WindowId id);
-    void hide(WindowId id);
-    // Runs its unload handler, forgets it at once and destroys it once its events are done.
-    void unload(WindowId id);
-
-    bool isLoaded(WindowId id) const;
+    void load(WindowId id) override;
+    void show(WindowId id) override;
+    void hide(WindowId id) override;
+    // Also destroys the widget, once the event that asked for it (perhaps its own click) is done.
+    void unload(WindowId id) override;
+    bool isLoaded(WindowId id) const override;
     FormWindow *window(WindowId id) const;
 
 private:

@@ -60,6 +60,7 @@ private slots:
     void labelsNameTheirBoxesAndTabFollowsTheTable();
     void enterInABoxPressesTheButton();
     void closingAsksToBeUnloaded();
+    void aTableMadeInALoopNeedNotOutliveItsForm();
     void messageBoxHasTitleIconAndOneButton_data();
     void messageBoxHasTitleIconAndOneButton();
     void ctrlCCopiesTheMessageBox();
@@ -123,6 +124,47 @@ void FormBuilderTest::closingAsksToBeUnloaded()
     window.show();
     window.close();
     QCOMPARE(unloads.count(), 2);
+}
+
+void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
+{
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    std::unique_ptr<Form> form;
+    {
+        std::vector<std::string> names;
+        std::vector<ControlSpec> controls;
+        names.reserve(12);
+        for (int i = 0; i < 12; ++i)
+            names.push_back("cool(" + std::to_string(i) + ")");
+        for (int i = 0; i < 12; ++i)
+            controls.push_back({.kind = ControlKind::TextBox, .name = names[i], .rect = {120, 120 + 300 * i, 600, 270}});
+        std::string windowName = "combocalc";
+        form = std::make_unique<Form>(FormSpec{.name = windowName, .caption = "c", .clientWidth = 1000,
+                                               .clientHeight = 4000, .controls = controls},
+                                      window.get());
+        // Reuse the text the table pointed into before it goes.
+        for (std::string &name : names)
+            name.assign(name.size(), '#');
+        windowName.assign(windowName.size(), '#');
+    }
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "cool(" + std::to_string(i) + ")";
+        QLineEdit *box = form->get<QLineEdit>(name);
+        QCOMPARE(box->objectName(), QString::fromStdString(name));
+        QCOMPARE(box->y(), 8 + 20 * i);
+    }
+    QCOMPARE(window->objectName(), QStringLiteral("combocalc"));
+
+    // The same through a FormTable, which keeps its own text while it lives.
+    auto table = std::make_unique<FormTable>("generated", "만든 창", 1000, 1000);
+    for (int i = 0; i < 3; ++i)
+        table->add({.kind = ControlKind::Button, .name = table->keep("sk(" + std::to_string(i) + ")"),
+                    .rect = {120, 120 + 300 * i, 600, 255}, .text = table->keep(std::to_string(i) + "번 스킬")});
+    QVERIFY(formProblems(table->spec()).empty());
+    QWidget other;
+    Form generated(table->spec(), &other);
+    table.reset();
+    QCOMPARE(generated.get<QPushButton>("sk(2)")->text(), QStringLiteral("2번 스킬"));
 }
 
 void FormBuilderTest::messageBoxHasTitleIconAndOneButton_data()

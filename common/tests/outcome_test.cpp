@@ -14,6 +14,9 @@ class OutcomeTest : public QObject {
     Q_OBJECT
 private slots:
     void fieldsAreTestedBeforeAnyIsConverted();
+    void eachRuleJudgesItsField_data();
+    void eachRuleJudgesItsField();
+    void theFirstFailingCheckInOrderIsReported();
     void resultLinesJoinWithCrLf();
     void copiedMessageBoxLayout();
 };
@@ -21,22 +24,92 @@ private slots:
 void OutcomeTest::fieldsAreTestedBeforeAnyIsConverted()
 {
     // An overflowing first field must not hide the second field's own message.
-    const std::array<NumericField, 3> fields = {{{"1e400", "first"}, {"x", "second"}, {"y", "third"}}};
+    const std::array<FieldCheck, 3> fields = {{{"1e400", "first"}, {"x", "second"}, {"y", "third"}}};
     std::array<double, 3> values{};
     auto failure = readFields(fields, values);
     QVERIFY(failure && !failure->hasResult());
     QCOMPARE(failure->shownMessage(), (Message{"second", MessageKind::Error}));
 
-    const std::array<NumericField, 2> overflowing = {{{"1", "first"}, {"1e400", "second"}}};
+    const std::array<FieldCheck, 2> overflowing = {{{"1", "first"}, {"1e400", "second"}}};
     std::array<double, 2> two{};
     failure = readFields(overflowing, two);
     QVERIFY(failure);
     QCOMPARE(failure->shownMessage().text, std::string(kNumericFaultMessage));
 
-    const std::array<NumericField, 2> good = {{{" 1,500 ", "first"}, {"(2)", "second"}}};
+    const std::array<FieldCheck, 2> good = {{{" 1,500 ", "first"}, {"(2)", "second"}}};
     QVERIFY(!readFields(good, two));
     QCOMPARE(two[0], 1500.0);
     QCOMPARE(two[1], -2.0);
+}
+
+void OutcomeTest::eachRuleJudgesItsField_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fails");
+
+    const auto row = [](const char *name, FieldRule rule, const char *text, bool fails) {
+        QTest::newRow(name) << static_cast<int>(rule) << QString::fromUtf8(text) << fails;
+    };
+    using R = FieldRule;
+    row("numeric: letters", R::NotNumeric, "abc", true);
+    row("numeric: empty", R::NotNumeric, "", true);
+    row("numeric: negative passes", R::NotNumeric, "-5", false);
+    row("numeric: overflow passes", R::NotNumeric, "1e400", false);
+    row("not negative: -5", R::NotNumericOrNegative, "-5", true);
+    row("not negative: trailing sign", R::NotNumericOrNegative, "5-", true);
+    row("not negative: zero passes", R::NotNumericOrNegative, "0", false);
+    row("not negative: minus zero passes", R::NotNumericOrNegative, "-0", false);
+    row("not negative: letters", R::NotNumericOrNegative, "abc", true);
+    row("positive: zero", R::NotNumericOrNotPositive, "0", true);
+    row("positive: -1", R::NotNumericOrNotPositive, "-1", true);
+    row("positive: small passes", R::NotNumericOrNotPositive, "0.001", false);
+    row("positive: letters", R::NotNumericOrNotPositive, "x", true);
+    row("negative: -0.2", R::Negative, "-0.2", true);
+    row("negative: -1e400", R::Negative, "-1e400", true);
+    row("negative: letters pass", R::Negative, "abc", false);
+    row("negative: zero passes", R::Negative, "0", false);
+    row("zero: 0.0", R::Zero, "0.0", true);
+    row("zero: 0 with commas", R::Zero, ",0,", true);
+    row("zero: letters pass", R::Zero, "abc", false);
+    row("zero: tiny passes", R::Zero, "0.0001", false);
+    row("limit: itself passes", R::AboveLimit, "1000000", false);
+    row("limit: a half above", R::AboveLimit, "1000000.5", true);
+    row("limit: overflow", R::AboveLimit, "1e400", true);
+    row("limit: letters pass", R::AboveLimit, "abc", false);
+}
+
+void OutcomeTest::eachRuleJudgesItsField()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, text);
+    QFETCH(bool, fails);
+    const std::string utf8 = text.toStdString();
+    const std::array<FieldCheck, 1> checks = {{{utf8, "failed", static_cast<FieldRule>(rule), 1'000'000}}};
+    const auto failure = firstFailedCheck(checks);
+    QCOMPARE(failure.has_value(), fails);
+    if (failure)
+        QCOMPARE(failure->shownMessage(), (Message{"failed", MessageKind::Error}));
+}
+
+void OutcomeTest::theFirstFailingCheckInOrderIsReported()
+{
+    // One field checked twice at different places: its range check comes after another field's
+    // numeric check, so the other field is reported first.
+    const std::string window = "-3";
+    const std::string attack = "x";
+    const std::array<FieldCheck, 4> checks = {{
+        {window, "too long", FieldRule::AboveLimit, 1'000'000},
+        {attack, "attack not numeric"},
+        {window, "window not numeric"},
+        {window, "window negative", FieldRule::Negative},
+    }};
+    auto failure = firstFailedCheck(checks);
+    QVERIFY(failure);
+    QCOMPARE(failure->shownMessage().text, std::string("attack not numeric"));
+    failure = firstFailedCheck(std::span(checks).subspan(2));
+    QVERIFY(failure);
+    QCOMPARE(failure->shownMessage().text, std::string("window negative"));
 }
 
 void OutcomeTest::resultLinesJoinWithCrLf()

@@ -1,7 +1,7 @@
 // The shell's tables and the rules for which addresses reach a browser, and how.
 #include "shell/link_launch.h"
 #include "shell/main_forms.h"
-#include "shell/window_id.h"
+#include "common/window_id.h"
 
 #include <QTest>
 

@@ -42,6 +42,24 @@ private:
     Log &m_log;
 };
 
+// A chooser as the tools have them: it knows the lifecycle only through Windows, and its click
+// opens another window and closes itself.
+class ChooserStandIn : public FormWindow {
+public:
+    ChooserStandIn(const FormSpec &table, Windows &windows) : FormWindow(table)
+    {
+        connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, [this, &windows] {
+            windows.load(WindowId::Statcalc3);
+            windows.show(WindowId::Statcalc3);
+            hide();
+            windows.unload(WindowId::Cselect2);
+        });
+    }
+};
+
+constexpr FormSpec kCselect2StandIn{.name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+constexpr FormSpec kStatcalc3StandIn{.name = "statcalc3", .caption = "statcalc3", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+
 // Lets the events queued by unloads run: pending destructions and the check for the end.
 void finishEvents()
 {
@@ -63,6 +81,7 @@ private slots:
     void aWindowMayReopenItselfFromItsOwnClick();
     void programEndsOnlyWhenNoWindowIsLoaded();
     void unknownAndUnloadedWindowsAreHarmless();
+    void aWindowOpensAnotherThroughWindows();
 
 private:
     Log m_log;
@@ -186,6 +205,21 @@ void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
     QVERIFY(!m_windows->isLoaded(WindowId::Txtsm));
     QVERIFY(m_log.unloadHandlers.isEmpty());
     QCOMPARE(m_ends, 0);
+}
+
+void WindowManagerTest::aWindowOpensAnotherThroughWindows()
+{
+    m_windows->registerWindow(WindowId::Cselect2, [this] { return new ChooserStandIn(kCselect2StandIn, *m_windows); });
+    m_windows->registerWindow(WindowId::Statcalc3, [this] { return new StandIn(kStatcalc3StandIn, m_log, [] {}); });
+    m_windows->show(WindowId::Cselect2);
+    QPointer<FormWindow> chooser = m_windows->window(WindowId::Cselect2);
+    QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
+    QVERIFY(m_windows->isLoaded(WindowId::Statcalc3));
+    QVERIFY(m_windows->window(WindowId::Statcalc3)->isVisible());
+    finishEvents();
+    QVERIFY(chooser.isNull());
+    QCOMPARE(m_ends, 0);  // the sheet keeps the program running
 }
 
 QTEST_MAIN(WindowManagerTest)
