@@ -51,11 +51,16 @@ QIcon applicationIcon()
 
 }  // namespace
 
-void applyApplicationLook(QApplication &app)
+QFont interfaceFont()
 {
     QFont font(interfaceFontFamily());
     font.setPointSize(9);
-    app.setFont(font);
+    return font;
+}
+
+void applyApplicationLook(QApplication &app)
+{
+    app.setFont(interfaceFont());
     app.setWindowIcon(applicationIcon());
 }
 

@@ -2,8 +2,12 @@
 #pragma once
 
 class QApplication;
+class QFont;
 
 namespace vantor {
+
+// The Korean interface font at 9 points.
+QFont interfaceFont();
 
 // Sets the Korean interface font at 9 points and the application icon on the application.
 void applyApplicationLook(QApplication &app);

@@ -1,5 +1,7 @@
 // Starts the suite: the main menu alone, until the last window is closed.
 #include "common/app_look.h"
+#include "common/first_frame_probe.h"
+#include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
 #include "shell/suite.h"
@@ -48,5 +50,6 @@ int main(int argc, char *argv[])
     vantor::WindowManager windows([] { QCoreApplication::quit(); });
     vantor::registerWindows(windows, services);
     windows.show(vantor::WindowId::Main);
+    vantor::reportFirstFrame(windows.window(vantor::WindowId::Main));
     return QApplication::exec();
 }
