@@ -1,31 +1,23 @@
-// One Korean-capable font for digits and Hangul alike, so every caption fits its box.
+// One Korean-capable font for digits and Hangul alike, so every caption fits its box, and the
+// application icon.
 #include "common/app_look.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 
 namespace vantor {
 
 namespace {
 
-QString interfaceFontFamily()
-{
-    // Windows' Korean UI font first, then the Nanum family that the set-up script installs.
-    for (const char *family : {"Malgun Gothic", "NanumGothic", "Noto Sans CJK KR"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
-            return QString::fromLatin1(family);
-    }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-}
-
 QIcon applicationIcon()
 {
-    // A small drawn badge: no image files to ship or to lose.
+    // A small drawn badge: no image files to ship or to lose, and no font to load for it.
     QIcon icon;
     for (int size : {16, 32, 48}) {
         QPixmap pixmap(size, size);
@@ -38,12 +30,11 @@ QIcon applicationIcon()
         painter.setBrush(gradient);
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-        QFont font(interfaceFontFamily());
-        font.setBold(true);
-        font.setPixelSize(size * 3 / 4);
-        painter.setFont(font);
-        painter.setPen(QColor(250, 215, 90));
-        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("V"));
+        QPainterPath letter;  // a "V"
+        letter.moveTo(size * 0.25, size * 0.24);
+        letter.lineTo(size * 0.5, size * 0.76);
+        letter.lineTo(size * 0.75, size * 0.24);
+        painter.strokePath(letter, QPen(QColor(250, 215, 90), size * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         icon.addPixmap(pixmap);
     }
     return icon;
@@ -53,7 +44,13 @@ QIcon applicationIcon()
 
 QFont interfaceFont()
 {
-    QFont font(interfaceFontFamily());
+    QFont font;
+    // The first face present wins; the later ones serve only for characters it lacks. Windows'
+    // Korean UI font first. NanumBarunGothic before NanumGothic: at 9 points NanumGothic draws its
+    // point a pixel low, below the foot of the digits, so "1.85" reads as "1,85", a value the
+    // number rules would take as 185.
+    font.setFamilies({QStringLiteral("Malgun Gothic"), QStringLiteral("NanumBarunGothic"),
+                      QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
     font.setPointSize(9);
     return font;
 }
