@@ -1,7 +1,7 @@
 // The start-up benchmark's yardstick: the main menu's nine buttons and two labels on a plain
 // QWidget at the interface font, with nothing else the program does.
 #include "common/app_look.h"
-#include "common/first_frame_probe.h"
+#include "common/first_frame.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
 #include "shell/addresses.h"

@@ -149,8 +149,8 @@ void printRow(const Series &series)
         return;
     }
     const auto [low, high] = std::minmax_element(series.frames.begin(), series.frames.end());
-    std::printf("%-10s %8.1f ms (%5.1f to %5.1f) %8.1f ms %9.1f MiB %5zu%s\n", series.label, median(series.frames), *low,
-                *high, median(series.cpu), median(series.memory), series.frames.size(),
+    std::printf("%-10s %8.1f ms (%5.1f to %5.1f) %8.1f ms %9.1f MiB %5zu%s\n", series.label, median(series.frames),
+                *low, *high, median(series.cpu), median(series.memory), series.frames.size(),
                 series.failed ? " (some starts failed)" : "");
 }
 

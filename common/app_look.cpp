@@ -13,8 +13,6 @@
 
 namespace vantor {
 
-namespace {
-
 QIcon applicationIcon()
 {
     // A small drawn badge: no image files to ship or to lose, and no font to load for it.
@@ -40,8 +38,6 @@ QIcon applicationIcon()
     return icon;
 }
 
-}  // namespace
-
 QFont interfaceFont()
 {
     QFont font;
@@ -58,7 +54,6 @@ QFont interfaceFont()
 void applyApplicationLook(QApplication &app)
 {
     app.setFont(interfaceFont());
-    app.setWindowIcon(applicationIcon());
 }
 
 }  // namespace vantor

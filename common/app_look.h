@@ -3,13 +3,17 @@
 
 class QApplication;
 class QFont;
+class QIcon;
 
 namespace vantor {
 
-// The Korean interface font at 9 points.
+// The Korean interface font at 9 points: the one place where its faces are chosen.
 QFont interfaceFont();
 
-// Sets the Korean interface font at 9 points and the application icon on the application.
+// Sets the interface font on the application, before any window is built.
 void applyApplicationLook(QApplication &app);
+
+// The icon of every window; drawn when asked for, so it can wait until the first window is up.
+QIcon applicationIcon();
 
 }  // namespace vantor

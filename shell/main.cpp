@@ -1,6 +1,6 @@
 // Starts the suite: the main menu alone, until the last window is closed.
 #include "common/app_look.h"
-#include "common/first_frame_probe.h"
+#include "common/first_frame.h"
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
@@ -8,6 +8,7 @@
 #include "shell/window_manager.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,10 @@ int main(int argc, char *argv[])
     vantor::WindowManager windows([] { QCoreApplication::quit(); });
     vantor::registerWindows(windows, services);
     windows.show(vantor::WindowId::Main);
-    vantor::reportFirstFrame(windows.window(vantor::WindowId::Main));
+    // The menu's first frame does not need the icon; the title bar and the task bar take it a
+    // moment later.
+    QWidget *menu = windows.window(vantor::WindowId::Main);
+    vantor::afterFirstFrame(menu, [] { QApplication::setWindowIcon(vantor::applicationIcon()); });
+    vantor::reportFirstFrame(menu);
     return QApplication::exec();
 }

@@ -93,11 +93,13 @@ void InterfaceFontTest::pointOnTheFootOfTheDigitsCommaWellBelowIt()
     const auto point = inkRows(QLatin1Char('.'), scale);
     const auto comma = inkRows(QLatin1Char(','), scale);
     QVERIFY(digit && point && comma);
-    QVERIFY2(point->bottom <= digit->bottom,
-             qPrintable(QStringLiteral("the point reaches row %1, the digits' foot is row %2").arg(point->bottom).arg(digit->bottom)));
+    const QString rows = QStringLiteral("the digits' foot is row %1, the point ends at row %2, the comma at row %3")
+                             .arg(digit->bottom)
+                             .arg(point->bottom)
+                             .arg(comma->bottom);
+    QVERIFY2(point->bottom <= digit->bottom, qPrintable(rows));
     // A tail of one pixel is easily taken for the point's own edge; two read as a comma.
-    QVERIFY2(comma->bottom >= point->bottom + 2,
-             qPrintable(QStringLiteral("the comma ends at row %1, the point at row %2").arg(comma->bottom).arg(point->bottom)));
+    QVERIFY2(comma->bottom >= point->bottom + 2, qPrintable(rows));
 }
 
 QTEST_MAIN(InterfaceFontTest)
