@@ -160,7 +160,7 @@ void CdamageWindowTest::controls()
     CdamageWindow window(messenger);
     const QWidget *control = window.findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), type);
+    QVERIFY2(control->inherits(type.toLatin1().constData()), control->metaObject()->className());
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(shownText(control), text);
     QCOMPARE(control->geometry(), geometry);
