@@ -23,6 +23,36 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+QRect CommandButton::captionRoom(const QStyleOptionButton &option) const
+{
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+bool CommandButton::wrapsCaption() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return !option.text.isEmpty() && option.icon.isNull()
+        && fontMetrics().horizontalAdvance(option.text) > captionRoom(option).width();
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    if (!wrapsCaption()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style draws the bevel and the focus alone; the caption then wraps inside it.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(captionRoom(option), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
+}
+
 void FormCheckBox::setWordWrap(bool on)
 {
     m_wordWrap = on;

@@ -11,18 +11,27 @@
 #include <QStringList>
 
 class QComboBox;
+class QStyleOptionButton;
 
 
 namespace vantor {
 
-// A command button that Enter presses as well as Space, in any window, not only in dialogs.
+// A command button that Enter presses as well as Space, in any window, not only in dialogs. A
+// caption too long for one line breaks at its blanks into centred lines, as on classic buttons.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
 
+    // Whether the caption is too long for one line and is drawn in several.
+    bool wrapsCaption() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect captionRoom(const QStyleOptionButton &option) const;
 };
 
 // A check box that reacts to a click anywhere inside its rectangle, as players know them; with

@@ -117,6 +117,7 @@ private slots:
     void textBoxFlags();
     void pictureButtonsShowTheirDrawnPicture();
     void frameCaptionSitsOnTheBorderLine();
+    void aLongButtonCaptionBreaksIntoLines();
     void everyReachableControlHasAName();
     void messageBoxHasTitleIconAndOneButton_data();
     void messageBoxHasTitleIconAndOneButton();
@@ -327,6 +328,39 @@ void FormBuilderTest::frameCaptionSitsOnTheBorderLine()
              qPrintable(QStringLiteral("caption %1..%2, line %3").arg(caption.front()).arg(caption.back()).arg(lineY)));
     QVERIFY(window.form().get<QRadioButton>("op(0)")->y() > lineY + 2);
     testing::saveSnapshot(&window);
+}
+
+void FormBuilderTest::aLongButtonCaptionBreaksIntoLines()
+{
+    static constexpr std::array controls = {
+        ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1695, 495},
+                    .text = "업글스킬 자동체크 (소드 스킬 계열)"},
+        ControlSpec{.kind = ControlKind::Button, .name = "Command2", .rect = {2040, 120, 1695, 495}, .text = "닫기"},
+    };
+    constexpr FormSpec table{.name = "buttons", .caption = "버튼", .clientWidth = 3855, .clientHeight = 735,
+                             .controls = controls};
+    FormWindow window(table);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *wrapping = qobject_cast<CommandButton *>(window.form().get<QPushButton>("Command1"));
+    auto *plain = qobject_cast<CommandButton *>(window.form().get<QPushButton>("Command2"));
+    QVERIFY(wrapping->wrapsCaption());
+    QVERIFY(!plain->wrapsCaption());
+    // The caption keeps its text; inside the bevel it is drawn in two lines of glyphs.
+    QCOMPARE(wrapping->text(), QStringLiteral("업글스킬 자동체크 (소드 스킬 계열)"));
+    const QImage image = wrapping->grab().toImage();
+    QList<int> rows = inkRows(image, 4, image.width() - 4);
+    rows.removeIf([&](int y) { return y < 2 || y > image.height() - 3; });
+    QList<int> bandHeights;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i] != rows[i - 1] + 1)
+            bandHeights << 0;
+        ++bandHeights.back();
+    }
+    QCOMPARE(bandHeights.size(), 2);
+    QVERIFY(bandHeights[0] >= 8 && bandHeights[1] >= 8);
+    const QStringList clipped = testing::clippedCaptions(&window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 void FormBuilderTest::everyReachableControlHasAName()
