@@ -20,7 +20,7 @@ struct PricedSkill {
 
 // One class's sword and magic skills, by rank row, each row in the order of its boxes.
 struct SkillClass {
-    int number;             // 1 to 6, the order of the class chooser and of the sheets
+    int number;  // 1 to 6, the order of the class chooser and of the sheets
     std::string_view name;  // "워리어"
     std::array<std::span<const PricedSkill>, kRankCount> rows;
 };

@@ -9,10 +9,13 @@
 #include "shell/main_window.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
+#include "skillcost/cselect_window.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -54,6 +57,7 @@ private slots:
     void menuControlsStandWhereTheTableSays();
     void onlyBuiltToolsCanBeOpened();
     void damageButtonOpensAFreshCalculatorEveryTime();
+    void skillCostButtonOpensTheChooserWhichOpensASheet();
     void noticeButtonOnlyShowsItsNotice();
     void linkLabelsOpenTheirAddresses();
     void closingTheMenuTakesTheCalculatorWithItAndEnds();
@@ -136,9 +140,10 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
 void MainWindowTest::onlyBuiltToolsCanBeOpened()
 {
     QVERIFY(button("Command1")->isEnabled());
+    QVERIFY(button("Command3")->isEnabled());
     QVERIFY(button("Command6")->isEnabled());  // the stand-in honor window
     QVERIFY(button("Command9")->isEnabled());
-    for (const char *name : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8"})
+    for (const char *name : {"Command2", "Command4", "Command5", "Command7", "Command8"})
         QVERIFY2(!button(name)->isEnabled(), name);
 }
 
@@ -159,6 +164,47 @@ void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
     QVERIFY(m_windows->isLoaded(WindowId::Main));
+}
+
+void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
+{
+    // The chooser asks for a class before it shows, with 워리어 selected.
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QCOMPARE(m_messenger.messages,
+             (std::vector{Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}}));
+    FormWindow *chooser = m_windows->window(WindowId::Cselect);
+    QVERIFY(chooser && chooser->isVisible());
+    QVERIFY(chooser->findChild<QRadioButton *>("op(0)")->isChecked());
+
+    // 포스 블레이더 opens its sheet, and the chooser is gone.
+    QTest::mouseClick(chooser->findChild<QRadioButton *>("op(5)"), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(int(skillClassChoice()), 6);
+    QVERIFY(!m_windows->isLoaded(WindowId::Cselect));
+    QPointer<FormWindow> sheet = m_windows->window(WindowId::Skillcalc6);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("포스 블레이더 스킬 비용 계산"));
+    sheet->findChild<QCheckBox *>("sk1(0)")->setChecked(true);
+
+    // Opening the calculator again closes the sheet, ticks and all, for a fresh chooser; 확인 at
+    // once opens the 워리어 sheet.
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sheet.isNull());
+    QVERIFY(!m_windows->isLoaded(WindowId::Skillcalc6));
+    QTest::mouseClick(m_windows->window(WindowId::Cselect)->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(int(skillClassChoice()), 1);
+    sheet = m_windows->window(WindowId::Skillcalc1);
+    QVERIFY(sheet && sheet->isVisible());
+    QVERIFY(!m_windows->isLoaded(WindowId::Cselect));
+
+    // Its close button leaves the menu open, ready to open the calculator again.
+    QTest::mouseClick(sheet->findChild<QPushButton *>("Command4"), Qt::LeftButton);
+    QVERIFY(!m_windows->isLoaded(WindowId::Skillcalc1));
+    QVERIFY(m_windows->isLoaded(WindowId::Main));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_ends, 0);
+    QVERIFY(button("Command3")->isEnabled());
 }
 
 void MainWindowTest::noticeButtonOnlyShowsItsNotice()
