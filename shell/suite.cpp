@@ -1,7 +1,10 @@
 // The factory of every window; windows are built only when first opened.
 #include "shell/suite.h"
 
+#include "damage/absorb_window.h"
 #include "damage/cdamage_window.h"
+#include "damage/combocalc_window.h"
+#include "damage/m_penalty_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
 
@@ -14,6 +17,11 @@ void registerWindows(WindowManager &windows, const Services &services)
                               [&windows](WindowId id) { return windows.isRegistered(id); });
     });
     windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
+    windows.registerWindow(WindowId::MPenalty, [&services] {
+        return new MPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle);
+    });
+    windows.registerWindow(WindowId::Absorb, [&services] { return new AbsorbWindow(services.messenger); });
+    windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
 }
 
 }  // namespace vantor

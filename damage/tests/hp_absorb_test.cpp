@@ -1,4 +1,5 @@
 // Checks the HP absorb calculator's cap, its two limits and the messages that refuse a calculation.
+#include "damage/damage_forms.h"
 #include "damage/hp_absorb.h"
 #include "damage/tests/hp_absorb_cases.h"
 
@@ -54,6 +55,7 @@ private slots:
     void result();
     void refused_data();
     void refused();
+    void formIsSound();
 };
 
 void HpAbsorbTest::result_data()
@@ -120,6 +122,15 @@ void HpAbsorbTest::refused()
     QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
     QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+}
+
+void HpAbsorbTest::formIsSound()
+{
+    const std::vector<std::string> problems = formProblems(kAbsorbForm);
+    QStringList shown;
+    for (const std::string &problem : problems)
+        shown << QString::fromStdString(problem);
+    QVERIFY2(problems.empty(), qPrintable(shown.join(QStringLiteral("; "))));
 }
 
 QTEST_APPLESS_MAIN(HpAbsorbTest)

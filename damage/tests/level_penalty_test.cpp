@@ -1,4 +1,5 @@
 // Checks the level penalty calculator's result lines and the messages that refuse a calculation.
+#include "damage/damage_forms.h"
 #include "damage/level_penalty.h"
 #include "damage/tests/level_penalty_cases.h"
 
@@ -61,6 +62,7 @@ private slots:
     void articleIsTheOneGiven();
     void refused_data();
     void refused();
+    void formIsSound();
 };
 
 void LevelPenaltyTest::result_data()
@@ -144,6 +146,15 @@ void LevelPenaltyTest::refused()
     QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
     QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+}
+
+void LevelPenaltyTest::formIsSound()
+{
+    const std::vector<std::string> problems = formProblems(kMPenaltyForm);
+    QStringList shown;
+    for (const std::string &problem : problems)
+        shown << QString::fromStdString(problem);
+    QVERIFY2(problems.empty(), qPrintable(shown.join(QStringLiteral("; "))));
 }
 
 QTEST_APPLESS_MAIN(LevelPenaltyTest)

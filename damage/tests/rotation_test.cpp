@@ -1,4 +1,5 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
+#include "damage/damage_forms.h"
 #include "damage/rotation.h"
 
 #include <QRegularExpression>
@@ -92,6 +93,7 @@ private slots:
     void result();
     void refused_data();
     void refused();
+    void formIsSound();
 };
 
 void RotationTest::result_data()
@@ -269,6 +271,15 @@ void RotationTest::refused()
     QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
     QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+}
+
+void RotationTest::formIsSound()
+{
+    const std::vector<std::string> problems = formProblems(makeCombocalcForm()->spec());
+    QStringList shown;
+    for (const std::string &problem : problems)
+        shown << QString::fromStdString(problem);
+    QVERIFY2(problems.empty(), qPrintable(shown.join(QStringLiteral("; "))));
 }
 
 QTEST_APPLESS_MAIN(RotationTest)

@@ -11,11 +11,14 @@
 #include "shell/window_manager.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(vantor::WindowId)
 
 using namespace vantor;
 using testing::RecordingMessenger;
@@ -58,6 +61,10 @@ private slots:
     void linkLabelsOpenTheirAddresses();
     void closingTheMenuTakesTheCalculatorWithItAndEnds();
     void closingTheMenuLeavesOtherToolsRunning();
+    void otherDamageToolsOpenAfreshAndClose_data();
+    void otherDamageToolsOpenAfreshAndClose();
+    void penaltyPrintsTheConfiguredArticle();
+    void closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers();
     void everyCaptionFits();
 
 private:
@@ -135,10 +142,10 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
 
 void MainWindowTest::onlyBuiltToolsCanBeOpened()
 {
-    QVERIFY(button("Command1")->isEnabled());
+    for (const char *name : {"Command1", "Command2", "Command5", "Command8", "Command9"})
+        QVERIFY2(button(name)->isEnabled(), name);
     QVERIFY(button("Command6")->isEnabled());  // the stand-in honor window
-    QVERIFY(button("Command9")->isEnabled());
-    for (const char *name : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8"})
+    for (const char *name : {"Command3", "Command4", "Command7"})
         QVERIFY2(!button(name)->isEnabled(), name);
 }
 
@@ -204,6 +211,66 @@ void MainWindowTest::closingTheMenuLeavesOtherToolsRunning()
     QVERIFY(m_windows->window(WindowId::Honor)->close());
     QCoreApplication::processEvents();
     QCOMPARE(m_ends, 1);
+}
+
+void MainWindowTest::otherDamageToolsOpenAfreshAndClose_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<WindowId>("tool");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<QString>("closeButton");
+    QTest::newRow("absorb") << "Command2" << WindowId::Absorb << "Text1" << "1000" << "Command2";
+    QTest::newRow("combocalc") << "Command5" << WindowId::Combocalc << "Text37" << "30" << "Command3";
+    QTest::newRow("m_penalty") << "Command8" << WindowId::MPenalty << "Text1" << "1500" << "Command2";
+}
+
+void MainWindowTest::otherDamageToolsOpenAfreshAndClose()
+{
+    QFETCH(QString, menuButton);
+    QFETCH(WindowId, tool);
+    QFETCH(QString, box);
+    QFETCH(QString, defaultText);
+    QFETCH(QString, closeButton);
+
+    QTest::mouseClick(button(qPrintable(menuButton)), Qt::LeftButton);
+    QPointer<FormWindow> first = m_windows->window(tool);
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->objectName(), toQString(windowName(tool)));
+    first->findChild<QLineEdit *>(box)->setText(QStringLiteral("77"));
+
+    QTest::mouseClick(button(qPrintable(menuButton)), Qt::LeftButton);
+    FormWindow *second = m_windows->window(tool);
+    QVERIFY(second && second != first && second->isVisible());
+    QCOMPARE(second->findChild<QLineEdit *>(box)->text(), defaultText);
+
+    QTest::mouseClick(second->findChild<QPushButton *>(closeButton), Qt::LeftButton);
+    QVERIFY(!m_windows->isLoaded(tool));
+    QVERIFY(m_windows->isLoaded(WindowId::Main));
+    QCOMPARE(m_ends, 0);
+}
+
+void MainWindowTest::penaltyPrintsTheConfiguredArticle()
+{
+    QTest::mouseClick(button("Command8"), Qt::LeftButton);
+    FormWindow *penalty = m_windows->window(WindowId::MPenalty);
+    QVERIFY(penalty != nullptr);
+    QTest::mouseClick(penalty->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    const QStringList shown = penalty->findChild<QPlainTextEdit *>("Text2")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 6);
+    QCOMPARE(shown[4], QStringLiteral("https://blog.example.org/maker/levels"));
+}
+
+void MainWindowTest::closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers()
+{
+    for (const char *name : {"Command2", "Command5", "Command8"})
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    QVERIFY(mainWindow()->close());
+    QVERIFY(!m_windows->isLoaded(WindowId::Absorb));
+    QVERIFY(m_windows->isLoaded(WindowId::Combocalc));
+    QVERIFY(m_windows->isLoaded(WindowId::MPenalty));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_ends, 0);
 }
 
 void MainWindowTest::everyCaptionFits()
