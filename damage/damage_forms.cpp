@@ -34,7 +34,8 @@ constexpr std::array kCdamageControls = {
     ControlSpec{.kind = K::Label, .name = "Label11", .parent = "Frame2", .rect = {120, 1725, 1695, 255}, .text = "몬스터 방어 :", .buddy = "Text11"},
     ControlSpec{.kind = K::TextBox, .name = "Text11", .parent = "Frame2", .rect = {2040, 1680, 855, 270}, .text = "2000"},
 
-    ControlSpec{.kind = K::MultiLineTextBox, .name = "Text5", .rect = {3360, 190, 3255, 2895}},
+    ControlSpec{.kind = K::MultiLineTextBox, .name = "Text5", .rect = {3360, 190, 3255, 2895},
+                .accessibleName = "계산 결과"},
     ControlSpec{.kind = K::Button, .name = "Command1", .rect = {3960, 3360, 2175, 375}, .text = "계산하기"},
     ControlSpec{.kind = K::Button, .name = "Command2", .rect = {3960, 3960, 2175, 375}, .text = "닫기"},
 };

@@ -6,6 +6,10 @@
 #include "common/qt_text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -66,6 +70,25 @@ inline QStringList clippedCaptions(const QWidget *window)
     for (const QGroupBox *frame : window->findChildren<QGroupBox *>())
         check(frame, frame->title(), frame->width() - 16);
     return clipped;
+}
+
+// Controls a screen reader reaches that it could announce only as "a button" or "a text box":
+// without a caption, a label that names them or an accessible name. Empty when all have one.
+inline QStringList unnamedControls(const QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool reached = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+            || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QComboBox *>(control)
+            || qobject_cast<QLabel *>(control);
+        // The line edit inside an editable drop-down list is announced with the list.
+        if (!reached || control->objectName().isEmpty())
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << control->objectName();
+    }
+    return unnamed;
 }
 
 // Saves the window as a PNG when VANTOR_SNAPSHOT_DIR is set, for a person to look at.
