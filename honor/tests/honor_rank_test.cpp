@@ -1,4 +1,5 @@
 // Checks the honor calculator's three result lines and the nine messages, in their order.
+#include "honor/honor_forms.h"
 #include "honor/honor_rank.h"
 
 #include <QStringList>
@@ -48,6 +49,7 @@ private slots:
     void result();
     void refused_data();
     void refused();
+    void formIsSound();
 };
 
 void HonorRankTest::result_data()
@@ -156,6 +158,14 @@ void HonorRankTest::refused()
     QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
     QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+}
+
+void HonorRankTest::formIsSound()
+{
+    QStringList shownProblems;
+    for (const std::string &problem : formProblems(kHonorForm))
+        shownProblems << QString::fromStdString(problem);
+    QVERIFY2(shownProblems.isEmpty(), qPrintable(shownProblems.join(QStringLiteral("; "))));
 }
 
 QTEST_APPLESS_MAIN(HonorRankTest)

@@ -1,6 +1,8 @@
 // Checks the 78 chat colours as the game numbers them and the three checks of a colour number.
+#include "textcolor/textcolor_forms.h"
 #include "textcolor/chat_colours.h"
 
+#include <QStringList>
 #include <QTest>
 
 #include <string>
@@ -41,6 +43,7 @@ private slots:
     void textIsShownUnchanged();
     void refused_data();
     void refused();
+    void formIsSound();
 };
 
 void ChatColoursTest::entries_data()
@@ -161,6 +164,14 @@ void ChatColoursTest::refused()
     QVERIFY(result.refused.has_value());
     QCOMPARE(fromUtf8(result.refused->shownMessage().text), message);
     QVERIFY(result.refused->shownMessage().kind == MessageKind::Error);
+}
+
+void ChatColoursTest::formIsSound()
+{
+    QStringList shownProblems;
+    for (const std::string &problem : formProblems(kTxtsmForm))
+        shownProblems << QString::fromStdString(problem);
+    QVERIFY2(shownProblems.isEmpty(), qPrintable(shownProblems.join(QStringLiteral("; "))));
 }
 
 QTEST_APPLESS_MAIN(ChatColoursTest)
