@@ -2,8 +2,10 @@
 #include "shell/suite.h"
 
 #include "damage/cdamage_window.h"
+#include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
+#include "textcolor/txtsm_window.h"
 
 namespace vantor {
 
@@ -14,6 +16,8 @@ void registerWindows(WindowManager &windows, const Services &services)
                               [&windows](WindowId id) { return windows.isRegistered(id); });
     });
     windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
+    windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
+    windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
 }
 
 }  // namespace vantor

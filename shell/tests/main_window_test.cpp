@@ -11,6 +11,7 @@
 #include "shell/window_manager.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -42,13 +43,6 @@ constexpr AddressSettings kTestAddresses{
     .monsterLevelArticle = "https://blog.example.org/maker/levels",
 };
 
-// A tool the main window does not close with it, standing in for one built later.
-constexpr std::array kStandInControls = {
-    ControlSpec{.kind = ControlKind::Button, .name = "Command2", .rect = {120, 120, 1500, 375}, .text = "닫기"},
-};
-constexpr FormSpec kHonorStandIn{.name = "honor", .caption = "honor", .clientWidth = 2000, .clientHeight = 1000,
-                                 .controls = kStandInControls};
-
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -61,6 +55,7 @@ private slots:
     void menuControlsStandWhereTheTableSays();
     void onlyBuiltToolsCanBeOpened();
     void damageButtonOpensAFreshCalculatorEveryTime();
+    void honorAndColourButtonsOpenTheirToolsLoaded();
     void noticeButtonOnlyShowsItsNotice();
     void linkLabelsOpenTheirAddresses();
     void tabReachesEachLinkAndTheKeyOpensIt_data();
@@ -93,7 +88,6 @@ void MainWindowTest::init()
     m_services = std::make_unique<Services>(Services{m_messenger, m_links, kTestAddresses});
     m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
     registerWindows(*m_windows, *m_services);
-    m_windows->registerWindow(WindowId::Honor, [] { return new FormWindow(kHonorStandIn); });
     m_windows->show(WindowId::Main);
 }
 
@@ -148,10 +142,9 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
 
 void MainWindowTest::onlyBuiltToolsCanBeOpened()
 {
-    QVERIFY(button("Command1")->isEnabled());
-    QVERIFY(button("Command6")->isEnabled());  // the stand-in honor window
-    QVERIFY(button("Command9")->isEnabled());
-    for (const char *name : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8"})
+    for (const char *name : {"Command1", "Command6", "Command7", "Command9"})
+        QVERIFY2(button(name)->isEnabled(), name);
+    for (const char *name : {"Command2", "Command3", "Command4", "Command5", "Command8"})
         QVERIFY2(!button(name)->isEnabled(), name);
 }
 
@@ -172,6 +165,23 @@ void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
     QVERIFY(m_windows->isLoaded(WindowId::Main));
+}
+
+void MainWindowTest::honorAndColourButtonsOpenTheirToolsLoaded()
+{
+    // Their load handlers have run: the rank lists are filled, the colour table is there.
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    FormWindow *honor = m_windows->window(WindowId::Honor);
+    QVERIFY(honor && honor->isVisible());
+    QCOMPARE(honor->findChild<QComboBox *>("Combo1")->count(), 19);
+    QCOMPARE(honor->findChild<QComboBox *>("Combo2")->count(), 19);
+
+    QTest::mouseClick(button("Command7"), Qt::LeftButton);
+    FormWindow *txtsm = m_windows->window(WindowId::Txtsm);
+    QVERIFY(txtsm && txtsm->isVisible());
+    QTest::mouseClick(txtsm->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(txtsm->findChild<QLineEdit *>("Text3")->palette().color(QPalette::Text), QColor(255, 3, 51));
+    QVERIFY(m_messenger.messages.empty());
 }
 
 void MainWindowTest::noticeButtonOnlyShowsItsNotice()
