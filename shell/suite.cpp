@@ -5,8 +5,10 @@
 #include "damage/cdamage_window.h"
 #include "damage/combocalc_window.h"
 #include "damage/m_penalty_window.h"
+#include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
+#include "textcolor/txtsm_window.h"
 
 namespace vantor {
 
@@ -22,6 +24,8 @@ void registerWindows(WindowManager &windows, const Services &services)
     });
     windows.registerWindow(WindowId::Absorb, [&services] { return new AbsorbWindow(services.messenger); });
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
+    windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
+    windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
 }
 
 }  // namespace vantor
