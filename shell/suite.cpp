@@ -4,6 +4,9 @@
 #include "damage/cdamage_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
+#include "stats/cselect2_window.h"
+#include "stats/statcalc_window.h"
+#include "stats/stats_forms.h"
 
 namespace vantor {
 
@@ -14,6 +17,12 @@ void registerWindows(WindowManager &windows, const Services &services)
                               [&windows](WindowId id) { return windows.isRegistered(id); });
     });
     windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
+    windows.registerWindow(WindowId::Cselect2,
+                           [&windows, &services] { return new stats::Cselect2Window(windows, services.messenger); });
+    for (stats::CharacterClass c : stats::kAllClasses) {
+        windows.registerWindow(stats::sheetWindow(c),
+                               [c, &services] { return new stats::StatSheetWindow(c, services.messenger); });
+    }
 }
 
 }  // namespace vantor

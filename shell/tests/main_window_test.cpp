@@ -138,7 +138,8 @@ void MainWindowTest::onlyBuiltToolsCanBeOpened()
     QVERIFY(button("Command1")->isEnabled());
     QVERIFY(button("Command6")->isEnabled());  // the stand-in honor window
     QVERIFY(button("Command9")->isEnabled());
-    for (const char *name : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8"})
+    QVERIFY(button("Command4")->isEnabled());
+    for (const char *name : {"Command2", "Command3", "Command5", "Command7", "Command8"})
         QVERIFY2(!button(name)->isEnabled(), name);
 }
 

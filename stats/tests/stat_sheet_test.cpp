@@ -3,6 +3,7 @@
 #include "stats/class_growth.h"
 #include "stats/stat_sheet.h"
 #include "stats/stats_forms.h"
+#include "stats/tests/sheet_play.h"
 
 #include <QStringList>
 #include <QTest>
@@ -10,27 +11,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 using namespace vantor;
 using namespace vantor::stats;
+using namespace vantor::stats::testing;
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-SheetBox boxNamed(const QString &name)
-{
-    for (std::size_t i = 0; i < kSheetBoxCount; ++i) {
-        const auto box = static_cast<SheetBox>(i);
-        if (fromUtf8(boxName(box)) == name)
-            return box;
-    }
-    qFatal("no box %s", qPrintable(name));
-}
 
 // A sheet with what it reported: its messages and how many times a box's text changed.
 struct Played {
@@ -44,41 +30,6 @@ struct Played {
     int changes = 0;
     StatSheet sheet;
 };
-
-// One player action:
-//   "Text1=34"      the box's whole text replaced at once ("Text1=" empties it);
-//   "Text1:34"      typed key by key over the selected old text: "3", then "34";
-//   "Command17*10"  a step button pressed ten times ("Command17" once).
-void perform(StatSheet &sheet, const QString &action)
-{
-    if (action.contains(QLatin1Char('='))) {
-        sheet.setText(boxNamed(action.section(QLatin1Char('='), 0, 0)),
-                      action.section(QLatin1Char('='), 1).toStdString());
-    } else if (action.contains(QLatin1Char(':'))) {
-        const QString typed = action.section(QLatin1Char(':'), 1);
-        for (qsizetype length = 1; length <= typed.size(); ++length)
-            sheet.setText(boxNamed(action.section(QLatin1Char(':'), 0, 0)), typed.left(length).toStdString());
-    } else {
-        const QString name = action.section(QLatin1Char('*'), 0, 0);
-        const int times = action.contains(QLatin1Char('*')) ? action.section(QLatin1Char('*'), 1).toInt() : 1;
-        const auto button = std::ranges::find(kStepButtons, name.toStdString(), [](const StepButton &b) {
-            return std::string(b.name);
-        });
-        if (button == kStepButtons.end())
-            qFatal("no button %s", qPrintable(name));
-        for (int i = 0; i < times; ++i)
-            sheet.step(button->box, button->direction);
-    }
-}
-
-// The eleven texts in box order, lvl first, joined by blanks.
-QString shown(const StatSheet &sheet)
-{
-    QStringList texts;
-    for (const std::string &text : sheet.texts())
-        texts << QString::fromStdString(text);
-    return texts.join(QLatin1Char(' '));
-}
 
 // What stands behind a box: the recorded level or attribute, or the stat's accumulator.
 double valueBehind(const StatSheet &sheet, SheetBox box)
@@ -169,7 +120,9 @@ void StatSheetTest::attributesActOnTheirPresentPairsOnly()
 
 void StatSheetTest::coefficientsAreTheDoublesOfTheirFractions()
 {
-    auto coefficient = [](CharacterClass c, Attribute a, DerivedStat s) { return exactly(*growthFor(c).coefficientOf(a, s)); };
+    auto coefficient = [](CharacterClass c, Attribute a, DerivedStat s) {
+        return exactly(*growthFor(c).coefficientOf(a, s));
+    };
     using C = CharacterClass;
     using A = Attribute;
     using S = DerivedStat;
@@ -187,8 +140,9 @@ void StatSheetTest::coefficientsAreTheDoublesOfTheirFractions()
     // The 위저드's strength adds whole points of attack rate; the 블레이더's strength and
     // dexterity are one and the same row.
     QCOMPARE(coefficient(C::Wizard, A::Strength, S::AttackRate), exactly(4.0));
+    const ClassGrowth &blader = growthFor(C::Blader);
     for (DerivedStat s : kCombatStats)
-        QCOMPARE(growthFor(C::Blader).coefficientOf(A::Strength, s), growthFor(C::Blader).coefficientOf(A::Dexterity, s));
+        QCOMPARE(blader.coefficientOf(A::Strength, s), blader.coefficientOf(A::Dexterity, s));
     QCOMPARE(coefficient(C::Blader, A::Strength, S::DefenceRate), exactly(1.2));
 }
 
@@ -272,6 +226,8 @@ void StatSheetTest::sequences_data()
         << 1 << L{"Text1=", "Text1:30"} << "1 30 3 8 12 5 4 26 14 50 20" << none;
     QTest::newRow("strength fraction rewritten") << 1 << L{"Text1=24.5"} << "1 24 3 8 11 5 4 24 13 50 20" << none;
     QTest::newRow("level fraction rewritten") << 1 << L{"lvl=7.9"} << "7 24 3 8 11 5 4 24 13 68 26" << none;
+    // Typed key by key, "7." is rewritten to 7 at once, and the 9 then makes 79.
+    QTest::newRow("level typed 7.9, key by key") << 1 << L{"lvl:7.9"} << "79 24 3 8 11 5 4 24 13 284 98" << none;
     QTest::newRow("level negative") << 1 << L{"lvl=-3"} << "-3 24 3 8 11 5 4 24 13 38 16" << none;
     QTest::newRow("level typed with group separators") << 1 << L{"lvl=1,0"} << "10 24 3 8 11 5 4 24 13 77 29" << none;
     QTest::newRow("strength negative refused") << 1 << L{"Text1=-1"} << "1 -1 3 8 11 5 4 24 13 50 20" << L{"Text1"};
@@ -437,7 +393,8 @@ void StatSheetTest::messageShownWhereTheRuleStands()
     // −4 runs, after the accumulators moved and before their boxes are rewritten.
     QStringList shownAtMessage;
     std::unique_ptr<StatSheet> sheet;
-    sheet = std::make_unique<StatSheet>(CharacterClass::Blader, [&](std::string_view) { shownAtMessage << shown(*sheet); });
+    sheet = std::make_unique<StatSheet>(CharacterClass::Blader,
+                                        [&](std::string_view) { shownAtMessage << shown(*sheet); });
     sheet->setText(SheetBox::Strength, "-5");
     sheet->stepAttribute(Attribute::Strength, +1);
 
