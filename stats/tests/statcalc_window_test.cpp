@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -107,6 +108,7 @@ private slots:
     void playedLikeTheModel_data();
     void playedLikeTheModel();
     void messageShownWhileTheRuleWaits();
+    void realMessageBoxHoldsTheRule();
     void typingNeverLoops();
     void typingInTheMiddleKeepsTheCursor();
     void onlyTheWizardSheetResizes();
@@ -311,6 +313,33 @@ void StatSheetWindowTest::messageShownWhileTheRuleWaits()
 
     QCOMPARE(messenger.seen, (QStringList{"1 -5 3 16 11 5 4 65 38 50 20", "1 -4 3 16 11 5 4 65 38 50 20"}));
     QCOMPARE(shownInWindow(window), QStringLiteral("1 -4 3 16 11 5 4 67 39 50 20"));
+}
+
+void StatSheetWindowTest::realMessageBoxHoldsTheRule()
+{
+    // The program's own modal box, opened from inside the key press and the click that set the
+    // rule off; everything goes on once the player has closed it.
+    MessageBoxMessenger messenger;
+    StatSheetWindow window(CharacterClass::Blader, messenger);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList seen;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            seen << modal->windowTitle() + QLatin1Char(' ') + shownInWindow(window);
+            modal->close();
+        }
+    });
+    closer.start();
+
+    play(window, QStringLiteral("Text1:-5"));
+    play(window, QStringLiteral("Command17"));
+    play(window, QStringLiteral("Text2:4"));
+
+    QCOMPARE(seen, (QStringList{"Vantor 1 -5 3 16 11 5 4 65 38 50 20", "Vantor 1 -4 3 16 11 5 4 65 38 50 20"}));
+    QCOMPARE(shownInWindow(window), QStringLiteral("1 -4 4 16 11 5 4 67 39 50 20"));
 }
 
 void StatSheetWindowTest::typingNeverLoops()
