@@ -2,11 +2,13 @@
 #include "shell/suite.h"
 
 #include "damage/cdamage_window.h"
+#include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
 #include "stats/cselect2_window.h"
 #include "stats/statcalc_window.h"
 #include "stats/stats_forms.h"
+#include "textcolor/txtsm_window.h"
 
 namespace vantor {
 
@@ -23,6 +25,8 @@ void registerWindows(WindowManager &windows, const Services &services)
         windows.registerWindow(stats::sheetWindow(c),
                                [c, &services] { return new stats::StatSheetWindow(c, services.messenger); });
     }
+    windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
+    windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
 }
 
 }  // namespace vantor

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
+#include <QMessageBox>
 
 #include <memory>
 
@@ -323,16 +323,24 @@ void StatSheetWindowTest::realMessageBoxHoldsTheRule()
     StatSheetWindow window(CharacterClass::Blader, messenger);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QStringList seen;
-    QTimer closer;
-    closer.setInterval(10);
-    connect(&closer, &QTimer::timeout, this, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            seen << modal->windowTitle() + QLatin1Char(' ') + shownInWindow(window);
-            modal->close();
+    // Looks at the window the moment the box shows, and closes the box as soon as its own
+    // modal loop runs, before the watchdog's timer could.
+    struct Closer final : QObject {
+        explicit Closer(QWidget *shownWindow) : window(shownWindow) { qApp->installEventFilter(this); }
+        ~Closer() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *box = qobject_cast<QMessageBox *>(watched);
+            if (box != nullptr && event->type() == QEvent::Show) {
+                seen << box->windowTitle() + QLatin1Char(' ') + shownInWindow(*window);
+                QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
+            }
+            return false;
         }
-    });
-    closer.start();
+        QWidget *window;
+        QStringList seen;
+    } closer(&window);
+    const QStringList &seen = closer.seen;
 
     play(window, QStringLiteral("Text1:-5"));
     play(window, QStringLiteral("Command17"));

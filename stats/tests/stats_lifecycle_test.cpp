@@ -23,7 +23,7 @@ namespace {
 
 class NoLinks final : public LinkOpener {
 public:
-    void open(std::string_view) override {}
+    bool open(std::string_view) override { return true; }
 };
 
 // Records each message together with what the test wants to know at that moment.
