@@ -8,6 +8,9 @@
 #include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
+#include "stats/cselect2_window.h"
+#include "stats/statcalc_window.h"
+#include "stats/stats_forms.h"
 #include "textcolor/txtsm_window.h"
 
 namespace vantor {
@@ -24,6 +27,12 @@ void registerWindows(WindowManager &windows, const Services &services)
     });
     windows.registerWindow(WindowId::Absorb, [&services] { return new AbsorbWindow(services.messenger); });
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
+    windows.registerWindow(WindowId::Cselect2,
+                           [&windows, &services] { return new stats::Cselect2Window(windows, services.messenger); });
+    for (stats::CharacterClass c : stats::kAllClasses) {
+        windows.registerWindow(stats::sheetWindow(c),
+                               [c, &services] { return new stats::StatSheetWindow(c, services.messenger); });
+    }
     windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
     windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
 }

@@ -149,10 +149,10 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
 
 void MainWindowTest::onlyBuiltToolsCanBeOpened()
 {
-    for (const char *name : {"Command1", "Command2", "Command5", "Command6", "Command7", "Command8", "Command9"})
+    for (const char *name :
+         {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command8", "Command9"})
         QVERIFY2(button(name)->isEnabled(), name);
-    for (const char *name : {"Command3", "Command4"})
-        QVERIFY2(!button(name)->isEnabled(), name);
+    QVERIFY(!button("Command3")->isEnabled());
 }
 
 void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()
