@@ -74,6 +74,8 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
         box->setEditable(true);
         // Return in the box must not add what was typed to the list.
         box->setInsertPolicy(QComboBox::NoInsert);
+        // Nor may the list complete what is being typed: "1" would turn into "10".
+        box->setCompleter(nullptr);
         box->setEditText(text);
         return box;
     }

@@ -280,6 +280,15 @@ void FormBuilderTest::comboBoxKeepsItsListAndText()
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->currentText(), QStringLiteral("12"));
+
+    // Typed into the focused box, the start of an item stays as typed, without completion.
+    addItemsKeepingText(combo, {"80"});
+    window.activateWindow();
+    combo->setFocus();
+    QTRY_VERIFY(combo->lineEdit()->hasFocus());
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_8);
+    QCOMPARE(combo->currentText(), QStringLiteral("8"));
 }
 
 void FormBuilderTest::textBoxFlags()
