@@ -1,8 +1,8 @@
 // How long opening each skill sheet takes: building it from its table, then showing and painting
 // it once. A benchmark that prints figures, not a test; run it on the offscreen platform:
-//   QT_QPA_PLATFORM=offscreen build/dev/skillcost/tests/skill_sheet_bench
+//   QT_QPA_PLATFORM=offscreen ./build/dev/skillcost/skill_sheet_bench
 #include "common/app_look.h"
-#include "common/tests/ui_test_support.h"
+#include "common/messenger.h"
 #include "skillcost/skill_sheet_window.h"
 
 #include <QApplication>
@@ -15,11 +15,21 @@
 
 using namespace vantor;
 
+namespace {
+
+// The sheets show no messages; a calculation is not part of opening one.
+class SilentMessenger final : public Messenger {
+public:
+    void showMessage(std::string_view, MessageKind) override {}
+};
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     applyApplicationLook(app);
-    testing::RecordingMessenger messenger;
+    SilentMessenger messenger;
     constexpr int kRuns = 40;
 
     std::printf("sheet       build ms (median, max)   open ms: build + show + first paint (first, median, max)\n");
