@@ -62,6 +62,7 @@ private slots:
     void onlyBuiltToolsCanBeOpened();
     void damageButtonOpensAFreshCalculatorEveryTime();
     void skillCostButtonOpensTheChooserWhichOpensASheet();
+    void closingTheMenuLeavesTheChooserUsable();
     void honorAndColourButtonsOpenTheirToolsLoaded();
     void noticeButtonOnlyShowsItsNotice();
     void linkLabelsOpenTheirAddresses();
@@ -216,6 +217,26 @@ void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
     QCoreApplication::processEvents();
     QCOMPARE(m_ends, 0);
     QVERIFY(button("Command3")->isEnabled());
+}
+
+void MainWindowTest::closingTheMenuLeavesTheChooserUsable()
+{
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QVERIFY(mainWindow()->close());
+    FormWindow *chooser = m_windows->window(WindowId::Cselect);
+    QVERIFY(chooser && chooser->isVisible());
+
+    QTest::mouseClick(chooser->findChild<QRadioButton *>("op(2)"), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    FormWindow *sheet = m_windows->window(WindowId::Skillcalc3);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(m_ends, 0);
+
+    // The sheet is the last window: closing it ends the program.
+    QVERIFY(sheet->close());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_ends, 1);
 }
 
 void MainWindowTest::honorAndColourButtonsOpenTheirToolsLoaded()
