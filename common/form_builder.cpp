@@ -34,6 +34,9 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
         if (entry.maxLength > 0)
             box->setMaxLength(entry.maxLength);
         box->setText(text);
+        // Classic text boxes show a design text from its start: in a narrow box "119.20" keeps
+        // its leading digits in view, not just "19.20".
+        box->setCursorPosition(0);
         return box;
     }
     case ControlKind::MultiLineTextBox: {

@@ -32,11 +32,7 @@ CombocalcWindow::CombocalcWindow(Messenger &messenger)
     for (std::size_t i = 0; i < kSkillSlotCount; ++i) {
         m_slots[i].ticked = form().get<QCheckBox>(indexed("sk", i));
         for (std::size_t field = 0; field < kSlotFieldArrays.size(); ++field) {
-            QLineEdit *box = form().get<QLineEdit>(indexed(kSlotFieldArrays[field], i));
-            // A default such as "119.20" is a little wider than these narrow boxes: show its
-            // start, as classic text boxes do, so the leading digits stay in view.
-            box->setCursorPosition(0);
-            m_slots[i].fields[field] = box;
+            m_slots[i].fields[field] = form().get<QLineEdit>(indexed(kSlotFieldArrays[field], i));
         }
     }
     m_attack = form().get<QLineEdit>("Text44");

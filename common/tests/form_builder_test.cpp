@@ -297,6 +297,7 @@ void FormBuilderTest::textBoxFlags()
     auto *box = window.form().get<QLineEdit>("Text1");
     QCOMPARE(box->text(), QStringLiteral("01234"));  // the design text, cut at the maximum length
     QCOMPARE(box->maxLength(), 5);
+    QCOMPARE(box->cursorPosition(), 0);  // a text wider than its box shows its start
     QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 3, 51));
     QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 0, 0));
     QVERIFY(box->font().bold());
