@@ -1,26 +1,33 @@
-// A label that reports clicks, for the link labels of the main window.
+// A label that works as a link: clicked, or reached with Tab and pressed with Enter or Space.
 #pragma once
 
 #include <QLabel>
-#include <QMouseEvent>
+
+class QKeyEvent;
+class QMouseEvent;
+class QPaintEvent;
 
 namespace vantor {
 
+// Screen readers announce it as a link, named by its text; its accessible description says
+// where it leads. It joins the tab order but takes no focus from a mouse click, so a click
+// leaves the focus where the player had it.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(const QString &text, QWidget *parent = nullptr);
+
+    // What a click, Enter or Space does; also the screen reader's press action.
+    void press() { emit clicked(); }
 
 signals:
     void clicked();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            emit clicked();
-        QLabel::mouseReleaseEvent(event);
-    }
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 }  // namespace vantor

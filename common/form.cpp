@@ -19,6 +19,44 @@ bool fits(const TwipRect &rect, int width, int height)
         && rect.left + rect.width <= width && rect.top + rect.height <= height;
 }
 
+bool namedByALabel(const FormSpec &form, std::string_view name)
+{
+    return std::ranges::any_of(form.controls, [name](const ControlSpec &control) {
+        return control.kind == ControlKind::Label && control.buddy == name;
+    });
+}
+
+// Every control a screen reader reaches must have a name: its caption, the label that names it,
+// or an accessible name of its own.
+template <typename Report>
+void reportUnnamed(const FormSpec &form, const ControlSpec &control, Report &report)
+{
+    const bool ownName = !control.accessibleName.empty();
+    if ((control.picture != Picture::None) != (control.kind == ControlKind::PictureButton))
+        report(control, "a picture belongs to a picture button, and a picture button needs one");
+    switch (control.kind) {
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        if (control.text.empty() && !ownName)
+            report(control, "has no name for screen readers");
+        break;
+    case ControlKind::PictureButton:
+        if (!ownName)
+            report(control, "has no name for screen readers");
+        break;
+    case ControlKind::TextBox:
+    case ControlKind::MultiLineTextBox:
+    case ControlKind::ComboBox:
+        if (!ownName && !namedByALabel(form, control.name))
+            report(control, "has no name for screen readers");
+        break;
+    case ControlKind::Label:
+    case ControlKind::Frame:
+        break;
+    }
+}
+
 }  // namespace
 
 FormTable::FormTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable)
@@ -69,6 +107,8 @@ std::vector<std::string> formProblems(const FormSpec &form)
         }
         if (!fits(control.rect, width, height))
             report(control, "does not lie inside its parent");
+
+        reportUnnamed(form, control, report);
 
         if (!control.buddy.empty()) {
             const ControlSpec *buddy = findControl(form, control.buddy);

@@ -11,7 +11,24 @@
 
 namespace vantor {
 
-enum class ControlKind { Label, TextBox, MultiLineTextBox, Button, Frame };
+enum class ControlKind {
+    Label,
+    TextBox,           // one line
+    MultiLineTextBox,  // a result box: lines the player may also edit
+    Button,            // a command button with a caption
+    PictureButton,     // a command button showing only a small drawn picture
+    Frame,             // a frame with a caption (or none) that holds other controls
+    CheckBox,
+    OptionButton,      // one of a group: the option buttons of one frame (or window) exclude each other
+    ComboBox,          // an editable drop-down list, filled by code; typed text is never added to it
+};
+
+// The small pictures of picture buttons, drawn by the program.
+enum class Picture {
+    None,
+    TickedBox,  // a ticked check box, 18 × 18 pixels
+    EmptyBox,   // an empty check box, 19 × 19 pixels
+};
 
 struct Rgb {
     std::uint8_t red = 0;
@@ -35,7 +52,17 @@ struct ControlSpec {
     std::string_view text;    // caption, or a text box's default text
     std::string_view buddy;   // for a label: the box it names, announced with it by screen readers
     std::optional<Rgb> textColour;
-    bool clickable = false;   // a label that reacts to clicks (a link)
+    std::optional<Rgb> backColour;    // a text box's background
+    bool clickable = false;           // a label that reacts to clicks (a link)
+    bool bold = false;                // a bold font from the start
+    int maxLength = 0;                // a text box's longest text in characters; 0 for no limit
+    bool verticalScrollBar = false;   // a multi-line box with a vertical scroll bar
+    bool wordWrap = false;            // a check box whose caption wraps inside its taller box
+    bool checked = false;             // a check box ticked, or the option button selected, at start
+    Picture picture = Picture::None;  // for a picture button
+    // What a screen reader announces for a control without a caption or a label that names it:
+    // a result box, a picture button. Others take their caption or their label's text.
+    std::string_view accessibleName;
 };
 
 struct FormSpec {

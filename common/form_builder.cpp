@@ -2,10 +2,11 @@
 #include "common/form_builder.h"
 
 #include "common/clickable_label.h"
+#include "common/form_controls.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
 
-#include <QGroupBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,25 +29,81 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
             label->setCursor(Qt::PointingHandCursor);
         return label;
     }
-    case ControlKind::TextBox:
-        return new QLineEdit(text, parent);
+    case ControlKind::TextBox: {
+        auto *box = new QLineEdit(parent);
+        if (entry.maxLength > 0)
+            box->setMaxLength(entry.maxLength);
+        box->setText(text);
+        // Classic text boxes show a design text from its start: in a narrow box "119.20" keeps
+        // its leading digits in view, not just "19.20".
+        box->setCursorPosition(0);
+        return box;
+    }
     case ControlKind::MultiLineTextBox: {
         auto *box = new QPlainTextEdit(parent);
         box->setPlainText(text);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(entry.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
         return box;
     }
     case ControlKind::Button: {
-        auto *button = new QPushButton(text, parent);
+        auto *button = new CommandButton(text, parent);
         button->setAutoDefault(false);
         return button;
     }
+    case ControlKind::PictureButton: {
+        auto *button = new CommandButton(parent);
+        button->setAutoDefault(false);
+        button->setIcon(pictureIcon(entry.picture));
+        button->setIconSize(pictureSize(entry.picture));
+        return button;
+    }
     case ControlKind::Frame:
-        return new QGroupBox(text, parent);
+        return new FormFrame(text, parent);
+    case ControlKind::CheckBox: {
+        auto *box = new FormCheckBox(text, parent);
+        box->setWordWrap(entry.wordWrap);
+        box->setChecked(entry.checked);
+        return box;
+    }
+    case ControlKind::OptionButton: {
+        auto *option = new FormOptionButton(text, parent);
+        option->setChecked(entry.checked);
+        return option;
+    }
+    case ControlKind::ComboBox: {
+        auto *box = new QComboBox(parent);
+        box->setEditable(true);
+        // Return in the box must not add what was typed to the list.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        // Nor may the list complete what is being typed: "1" would turn into "10".
+        box->setCompleter(nullptr);
+        box->setEditText(text);
+        return box;
+    }
     }
     return nullptr;
+}
+
+void applyColoursAndFont(const ControlSpec &entry, QWidget *control)
+{
+    if (entry.textColour || entry.backColour) {
+        QPalette palette = control->palette();
+        if (entry.textColour) {
+            const QColor colour(entry.textColour->red, entry.textColour->green, entry.textColour->blue);
+            palette.setColor(QPalette::WindowText, colour);
+            palette.setColor(QPalette::Text, colour);
+        }
+        if (entry.backColour)
+            palette.setColor(QPalette::Base, QColor(entry.backColour->red, entry.backColour->green, entry.backColour->blue));
+        control->setPalette(palette);
+    }
+    if (entry.bold) {
+        QFont font = control->font();
+        font.setBold(true);
+        control->setFont(font);
+    }
 }
 
 }  // namespace
@@ -65,13 +122,9 @@ Form::Form(const FormSpec &table, QWidget *window) : m_windowName(table.name)
         // exactly as the tables give them.
         const PixelRect px = toPixels(entry.rect);
         control->setGeometry(px.x, px.y, px.width, px.height);
-        if (entry.textColour) {
-            QPalette palette = control->palette();
-            const Rgb &rgb = *entry.textColour;
-            palette.setColor(QPalette::WindowText, QColor(rgb.red, rgb.green, rgb.blue));
-            palette.setColor(QPalette::Text, QColor(rgb.red, rgb.green, rgb.blue));
-            control->setPalette(palette);
-        }
+        applyColoursAndFont(entry, control);
+        if (!entry.accessibleName.empty())
+            control->setAccessibleName(toQString(entry.accessibleName));
         m_controls.emplace_back(std::string(entry.name), control);
 
         if (control->focusPolicy() & Qt::TabFocus) {

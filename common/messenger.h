@@ -18,13 +18,16 @@ public:
     virtual void showMessage(std::string_view text, MessageKind kind) = 0;
 };
 
-// The real one: a modal "Vantor" message box with the kind's icon and one OK button.
+// The real one: an application-modal "Vantor" message box with the kind's icon and one OK
+// button, centred over the active window (the one whose click showed it), or over the screen
+// when no window of the program is active.
 class MessageBoxMessenger final : public Messenger {
 public:
     void showMessage(std::string_view text, MessageKind kind) override;
 };
 
-// The box itself, not yet shown, with Ctrl+C copying it as a text block on every platform.
+// The box itself, not yet shown, with Ctrl+C copying it as a text block on every platform. It
+// opens centred over its parent window and is destroyed with it.
 QMessageBox *createMessageBox(const QString &text, MessageKind kind, QWidget *parent = nullptr);
 
 }  // namespace vantor

@@ -20,6 +20,8 @@ bool fails(const FieldCheck &check)
         return !value || *value < 0;
     case FieldRule::NotNumericOrNotPositive:
         return !value || *value <= 0;
+    case FieldRule::NotNumericOrBeyondInt16:
+        return !value || !roundInt16(*value);
     case FieldRule::Negative:
         return value && *value < 0;
     case FieldRule::Zero:

@@ -52,6 +52,7 @@ enum class FieldRule {
     NotNumeric,               // its text is not a number
     NotNumericOrNegative,     // not a number, or a number below zero
     NotNumericOrNotPositive,  // not a number, or a number of zero or below
+    NotNumericOrBeyondInt16,  // not a number, or one that rounds outside −32,768 to 32,767 (a rank)
     // The rules below judge numbers only: a text that is not a number passes them, because an
     // earlier check of the same field names it.
     Negative,    // below zero

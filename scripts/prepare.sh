@@ -1,5 +1,6 @@
 # Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
-# Sourced, not run; both steps do nothing when nothing changed.
+# Sourced, not run; both steps do nothing when nothing changed. A script that needs one target
+# only sets build_target before sourcing this; otherwise everything is built, tests included.
 
 set -euo pipefail
 
@@ -44,7 +45,7 @@ configure_and_build() {
     if ! grep -qs "^VANTOR_WARNINGS_AS_ERRORS:BOOL=$werror\$" "$build_dir/CMakeCache.txt"; then
         (cd "$root_dir" && cmake --preset dev -DVANTOR_WARNINGS_AS_ERRORS=$werror >/dev/null)
     fi
-    cmake --build "$build_dir"
+    cmake --build "$build_dir" ${build_target:+--target "$build_target"}
 }
 
 install_missing_packages

@@ -1,5 +1,7 @@
-// Address checks and the Windows launch line for the main window's links.
+// Address checks, the Windows launch line and the fallback message for the main window's links.
 #include "shell/link_launch.h"
+
+#include "common/outcome.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,6 +47,16 @@ std::optional<BrowserLaunch> windowsBrowserLaunch(std::string_view windir, std::
         program += '\\';
     program += "explorer.exe";
     return BrowserLaunch{std::move(program), "\"" + std::string(address) + "\""};
+}
+
+std::string linkNotOpenedMessage(std::string_view address)
+{
+    std::string message = "웹 브라우저를 열 수 없습니다.";
+    message += kLineBreak;
+    message += "아래 주소를 복사해서 브라우저에서 직접 열어 주세요.";
+    message += kLineBreak;
+    message += address;
+    return message;
 }
 
 }  // namespace vantor

@@ -1,4 +1,5 @@
-// Which addresses may reach a browser, and how Windows is asked to open one.
+// Which addresses may reach a browser, how Windows is asked to open one, and what the player
+// is told when no browser starts.
 #pragma once
 
 #include <optional>
@@ -21,5 +22,9 @@ struct BrowserLaunch {
 // On Windows the explorer of the Windows folder (from %windir%) opens the address, given in
 // double quotes as its only argument. Nothing for an empty %windir% or a refused address.
 std::optional<BrowserLaunch> windowsBrowserLaunch(std::string_view windir, std::string_view address);
+
+// The information message of a link whose browser did not start: what happened, and the
+// address on a line of its own, so the player can copy it and open it by hand.
+std::string linkNotOpenedMessage(std::string_view address);
 
 }  // namespace vantor

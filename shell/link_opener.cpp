@@ -10,10 +10,10 @@
 
 namespace vantor {
 
-void SystemLinkOpener::open(std::string_view address)
+bool SystemLinkOpener::open(std::string_view address)
 {
     if (!isWebAddress(address))
-        return;
+        return false;
 #ifdef Q_OS_WIN
     const auto launch = windowsBrowserLaunch(toUtf8(qEnvironmentVariable("windir")), address);
     if (launch) {
@@ -22,11 +22,12 @@ void SystemLinkOpener::open(std::string_view address)
         // The quoted address is the whole command line after the program, exactly as written.
         process.setNativeArguments(toQString(launch->argument));
         if (process.startDetached())
-            return;
+            return true;
     }
 #endif
-    // A browser that fails to start is the desktop's concern, not the calculator's.
-    QDesktopServices::openUrl(QUrl(toQString(address), QUrl::StrictMode));
+    // False at once where the desktop has no handler for web addresses. What the browser does
+    // once started (no network, a page that is gone) is its own concern.
+    return QDesktopServices::openUrl(QUrl(toQString(address), QUrl::StrictMode));
 }
 
 }  // namespace vantor

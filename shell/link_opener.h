@@ -8,14 +8,16 @@ namespace vantor {
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
-    // Opens a web address without waiting for the browser; anything else is refused.
-    virtual void open(std::string_view address) = 0;
+    // Opens a web address without waiting for the browser. False when the address is refused
+    // (not a web address) or no browser could be started, so the caller can tell the player.
+    [[nodiscard]] virtual bool open(std::string_view address) = 0;
 };
 
-// On Windows the explorer of %windir% with the quoted address; elsewhere the desktop's handler.
+// On Windows the explorer of %windir% with the quoted address, and the desktop's handler should
+// that fail to start; elsewhere the desktop's handler alone.
 class SystemLinkOpener final : public LinkOpener {
 public:
-    void open(std::string_view address) override;
+    bool open(std::string_view address) override;
 };
 
 }  // namespace vantor

@@ -5,6 +5,7 @@
 #include "common/messenger.h"
 #include "common/qt_text.h"
 #include "common/windows.h"
+#include "shell/link_launch.h"
 #include "shell/link_opener.h"
 #include "shell/main_forms.h"
 
@@ -41,7 +42,13 @@ MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links
         auto *label = form().get<ClickableLabel>(link.label);
         label->setText(toQString(link.prefix) + toQString(link.shown));
         label->setToolTip(toQString(link.opened));  // in full, should a long address not fit
-        connect(label, &ClickableLabel::clicked, this, [&links, address = link.opened] { links.open(address); });
+        // A screen reader names the link by its text and tells where it leads.
+        label->setAccessibleDescription(toQString(link.opened));
+        connect(label, &ClickableLabel::clicked, this, [&links, &messenger, address = link.opened] {
+            // A link must never do nothing: without a browser the player gets the address.
+            if (!links.open(address))
+                messenger.showMessage(linkNotOpenedMessage(address), MessageKind::Information);
+        });
     }
 }
 

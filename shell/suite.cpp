@@ -1,9 +1,20 @@
 // The factory of every window; windows are built only when first opened.
 #include "shell/suite.h"
 
+#include "damage/absorb_window.h"
 #include "damage/cdamage_window.h"
+#include "damage/combocalc_window.h"
+#include "damage/m_penalty_window.h"
+#include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
+#include "skillcost/cselect_window.h"
+#include "skillcost/skill_sheet_window.h"
+#include "skillcost/skillcost_forms.h"
+#include "stats/cselect2_window.h"
+#include "stats/statcalc_window.h"
+#include "stats/stats_forms.h"
+#include "textcolor/txtsm_window.h"
 
 namespace vantor {
 
@@ -14,6 +25,26 @@ void registerWindows(WindowManager &windows, const Services &services)
                               [&windows](WindowId id) { return windows.isRegistered(id); });
     });
     windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
+    windows.registerWindow(WindowId::Cselect,
+                           [&windows, &services] { return new CselectWindow(windows, services.messenger); });
+    for (const SkillClass &skillClass : kSkillClasses) {
+        windows.registerWindow(sheetLayout(skillClass.number).window, [&services, number = skillClass.number] {
+            return new SkillSheetWindow(number, services.messenger);
+        });
+    }
+    windows.registerWindow(WindowId::MPenalty, [&services] {
+        return new MPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle);
+    });
+    windows.registerWindow(WindowId::Absorb, [&services] { return new AbsorbWindow(services.messenger); });
+    windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
+    windows.registerWindow(WindowId::Cselect2,
+                           [&windows, &services] { return new stats::Cselect2Window(windows, services.messenger); });
+    for (stats::CharacterClass c : stats::kAllClasses) {
+        windows.registerWindow(stats::sheetWindow(c),
+                               [c, &services] { return new stats::StatSheetWindow(c, services.messenger); });
+    }
+    windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
+    windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
 }
 
 }  // namespace vantor

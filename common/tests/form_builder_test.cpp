@@ -1,11 +1,15 @@
 // The builder and the window base on a small fixture table, and the program's message box.
 #include "common/app_look.h"
 #include "common/clickable_label.h"
+#include "common/form_controls.h"
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "common/tests/ui_test_support.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -50,6 +54,51 @@ public:
     int presses = 0;
 };
 
+// One of each kind that the tools need beyond the plain ones, with their flags.
+constexpr std::array kKindControls = {
+    ControlSpec{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 4000, 1500}, .text = "직업 선택"},
+    ControlSpec{.kind = ControlKind::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1800, 255},
+                .text = "워리어", .checked = true},
+    ControlSpec{.kind = ControlKind::OptionButton, .name = "op(1)", .parent = "Frame1", .rect = {2040, 480, 1800, 255},
+                .text = "블레이더"},
+    ControlSpec{.kind = ControlKind::CheckBox, .name = "sk(0)", .parent = "Frame1", .rect = {240, 960, 1800, 255},
+                .text = "1번 스킬"},
+    ControlSpec{.kind = ControlKind::CheckBox, .name = "sk(1)", .parent = "Frame1", .rect = {2040, 960, 900, 375},
+                .text = "아이즈 오브 마인드", .wordWrap = true},
+    ControlSpec{.kind = ControlKind::Label, .name = "Label1", .rect = {120, 1740, 1300, 255}, .text = "현재 등급 :",
+                .buddy = "Combo1"},
+    ControlSpec{.kind = ControlKind::ComboBox, .name = "Combo1", .rect = {1560, 1700, 735, 300}, .text = "1"},
+    ControlSpec{.kind = ControlKind::Label, .name = "Label2", .rect = {120, 2100, 1300, 255}, .text = "입력할 문자 :",
+                .buddy = "Text1"},
+    ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .rect = {1560, 2100, 2000, 270}, .text = "0123456789",
+                .textColour = Rgb{255, 3, 51}, .backColour = Rgb{0, 0, 0}, .bold = true, .maxLength = 5},
+    ControlSpec{.kind = ControlKind::MultiLineTextBox, .name = "text1", .rect = {4200, 120, 2000, 1500},
+                .verticalScrollBar = true, .accessibleName = "계산 결과"},
+    ControlSpec{.kind = ControlKind::PictureButton, .name = "Command4", .rect = {4200, 1740, 375, 375},
+                .picture = Picture::TickedBox, .accessibleName = "모두 선택"},
+    ControlSpec{.kind = ControlKind::PictureButton, .name = "Command5", .rect = {4800, 1740, 375, 375},
+                .picture = Picture::EmptyBox, .accessibleName = "모두 해제"},
+};
+
+constexpr FormSpec kKinds{.name = "kinds", .caption = "종류", .clientWidth = 6400, .clientHeight = 2600,
+                          .controls = kKindControls};
+
+// Rows of the image that hold ink clearly darker than the background, in one column range.
+QList<int> inkRows(const QImage &image, int fromX, int toX)
+{
+    const int background = qGray(image.pixel(image.width() / 2, image.height() / 2));
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = fromX; x < toX; ++x) {
+            if (qGray(image.pixel(x, y)) < background - 24) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 class FormBuilderTest : public QObject {
@@ -61,6 +110,15 @@ private slots:
     void enterInABoxPressesTheButton();
     void closingAsksToBeUnloaded();
     void aTableMadeInALoopNeedNotOutliveItsForm();
+    void enterOrSpaceOnAFocusedButtonPressesIt_data();
+    void enterOrSpaceOnAFocusedButtonPressesIt();
+    void checkAndOptionReactAnywhereInTheirRectangle();
+    void comboBoxKeepsItsListAndText();
+    void textBoxFlags();
+    void pictureButtonsShowTheirDrawnPicture();
+    void frameCaptionSitsOnTheBorderLine();
+    void aLongButtonCaptionBreaksIntoLines();
+    void everyReachableControlHasAName();
     void messageBoxHasTitleIconAndOneButton_data();
     void messageBoxHasTitleIconAndOneButton();
     void ctrlCCopiesTheMessageBox();
@@ -165,6 +223,168 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
     Form generated(table->spec(), &other);
     table.reset();
     QCOMPARE(generated.get<QPushButton>("sk(2)")->text(), QStringLiteral("2번 스킬"));
+}
+
+void FormBuilderTest::enterOrSpaceOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void FormBuilderTest::enterOrSpaceOnAFocusedButtonPressesIt()
+{
+    QFETCH(int, key);
+    FormWindow window(kKinds);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *button = window.form().get<QPushButton>("Command5");
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    button->setFocus();
+    QTest::keyClick(button, static_cast<Qt::Key>(key));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void FormBuilderTest::checkAndOptionReactAnywhereInTheirRectangle()
+{
+    FormWindow window(kKinds);
+    auto *warrior = window.form().get<QRadioButton>("op(0)");
+    auto *blader = window.form().get<QRadioButton>("op(1)");
+    QVERIFY(warrior->isChecked() && !blader->isChecked());
+    // Far right of the rectangle, well past the caption.
+    QTest::mouseClick(blader, Qt::LeftButton, {}, QPoint(blader->width() - 2, blader->height() / 2));
+    QVERIFY(blader->isChecked() && !warrior->isChecked());
+
+    auto *box = window.form().get<QCheckBox>("sk(0)");
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() - 2));
+    QVERIFY(box->isChecked());
+    QVERIFY(qobject_cast<FormCheckBox *>(window.form().get<QCheckBox>("sk(1)"))->wordWrap());
+}
+
+void FormBuilderTest::comboBoxKeepsItsListAndText()
+{
+    FormWindow window(kKinds);
+    auto *combo = window.form().get<QComboBox>("Combo1");
+    QVERIFY(combo->isEditable());
+    QCOMPARE(combo->currentText(), QStringLiteral("1"));
+    addItemsKeepingText(combo, {"5", "6", "7"});
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->currentText(), QStringLiteral("1"));  // not the first item
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("12"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->currentText(), QStringLiteral("12"));
+
+    // Typed into the focused box, the start of an item stays as typed, without completion.
+    addItemsKeepingText(combo, {"80"});
+    window.activateWindow();
+    combo->setFocus();
+    QTRY_VERIFY(combo->lineEdit()->hasFocus());
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_8);
+    QCOMPARE(combo->currentText(), QStringLiteral("8"));
+}
+
+void FormBuilderTest::textBoxFlags()
+{
+    FormWindow window(kKinds);
+    auto *box = window.form().get<QLineEdit>("Text1");
+    QCOMPARE(box->text(), QStringLiteral("01234"));  // the design text, cut at the maximum length
+    QCOMPARE(box->maxLength(), 5);
+    QCOMPARE(box->cursorPosition(), 0);  // a text wider than its box shows its start
+    QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 3, 51));
+    QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 0, 0));
+    QVERIFY(box->font().bold());
+    QCOMPARE(window.form().get<QPlainTextEdit>("text1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void FormBuilderTest::pictureButtonsShowTheirDrawnPicture()
+{
+    FormWindow window(kKinds);
+    auto *ticked = window.form().get<QPushButton>("Command4");
+    auto *empty = window.form().get<QPushButton>("Command5");
+    QVERIFY(ticked->text().isEmpty() && empty->text().isEmpty());
+    QCOMPARE(ticked->iconSize(), QSize(18, 18));
+    QCOMPARE(empty->iconSize(), QSize(19, 19));
+    // The ticked picture has its tick in the middle; the empty one is white there.
+    const QImage tick = ticked->icon().pixmap(QSize(18, 18)).toImage();
+    const QImage none = empty->icon().pixmap(QSize(19, 19)).toImage();
+    QVERIFY(qGray(tick.pixel(8, 12)) < 100 || qGray(tick.pixel(7, 11)) < 100);
+    QCOMPARE(qGray(none.pixel(9, 9)), 255);
+    QVERIFY(std::min({qGray(none.pixel(1, 9)), qGray(none.pixel(2, 9)), qGray(none.pixel(3, 9))}) < 120);  // its edge
+}
+
+void FormBuilderTest::frameCaptionSitsOnTheBorderLine()
+{
+    FormWindow window(kKinds);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *frame = window.form().get<QGroupBox>("Frame1");
+    const QImage image = frame->grab().toImage();
+    // The top border, looked for right of the caption.
+    const QList<int> border = inkRows(image, frame->width() - 20, frame->width() - 10);
+    QVERIFY(!border.isEmpty());
+    const int lineY = border.front();
+    const QList<int> caption = inkRows(image, 10, 10 + frame->fontMetrics().horizontalAdvance(frame->title()));
+    QVERIFY(!caption.isEmpty());
+    // The line runs through the caption's ink, and the first row inside stands below it.
+    QVERIFY2(caption.front() < lineY && lineY < caption.back(),
+             qPrintable(QStringLiteral("caption %1..%2, line %3").arg(caption.front()).arg(caption.back()).arg(lineY)));
+    QVERIFY(window.form().get<QRadioButton>("op(0)")->y() > lineY + 2);
+    testing::saveSnapshot(&window);
+}
+
+void FormBuilderTest::aLongButtonCaptionBreaksIntoLines()
+{
+    static constexpr std::array controls = {
+        ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1695, 495},
+                    .text = "업글스킬 자동체크 (소드 스킬 계열)"},
+        ControlSpec{.kind = ControlKind::Button, .name = "Command2", .rect = {2040, 120, 1695, 495}, .text = "닫기"},
+    };
+    constexpr FormSpec table{.name = "buttons", .caption = "버튼", .clientWidth = 3855, .clientHeight = 735,
+                             .controls = controls};
+    FormWindow window(table);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *wrapping = qobject_cast<CommandButton *>(window.form().get<QPushButton>("Command1"));
+    auto *plain = qobject_cast<CommandButton *>(window.form().get<QPushButton>("Command2"));
+    QVERIFY(wrapping->wrapsCaption());
+    QVERIFY(!plain->wrapsCaption());
+    // The caption keeps its text; inside the bevel it is drawn in two lines of glyphs.
+    QCOMPARE(wrapping->text(), QStringLiteral("업글스킬 자동체크 (소드 스킬 계열)"));
+    const QImage image = wrapping->grab().toImage();
+    QList<int> rows = inkRows(image, 4, image.width() - 4);
+    rows.removeIf([&](int y) { return y < 2 || y > image.height() - 3; });
+    QList<int> bandHeights;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i] != rows[i - 1] + 1)
+            bandHeights << 0;
+        ++bandHeights.back();
+    }
+    QCOMPARE(bandHeights.size(), 2);
+    QVERIFY(bandHeights[0] >= 8 && bandHeights[1] >= 8);
+    const QStringList clipped = testing::clippedCaptions(&window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void FormBuilderTest::everyReachableControlHasAName()
+{
+    FormWindow window(kKinds);
+    QVERIFY(formProblems(kKinds).empty());
+    const QStringList unnamed = testing::unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    auto name = [&](const char *control) {
+        return QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("Command4"), QStringLiteral("모두 선택"));
+    QCOMPARE(name("text1"), QStringLiteral("계산 결과"));
+    QVERIFY(name("Text1").startsWith(QStringLiteral("입력할 문자")));
 }
 
 void FormBuilderTest::messageBoxHasTitleIconAndOneButton_data()

@@ -54,7 +54,10 @@ constexpr std::array kSound = {
     ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
                 .text = "a", .buddy = "Text1"},
     ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3200, 120, 800, 3880}},
+    ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3200, 120, 800, 3880}, .text = "확인"},
+    ControlSpec{.kind = ControlKind::MultiLineTextBox, .name = "Text2", .rect = {120, 2200, 3000, 1000}, .accessibleName = "결과"},
+    ControlSpec{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375},
+                .picture = Picture::EmptyBox, .accessibleName = "모두 지우기"},
 };
 
 }  // namespace
@@ -71,7 +74,7 @@ void FormTest::brokenTablesAreReported_data()
     QTest::addColumn<ControlSpec>("replacement");
     QTest::addColumn<QString>("problem");
     QTest::newRow("button past the right edge")
-        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3201, 120, 800, 100}}
+        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3201, 120, 800, 100}, .text = "확인"}
         << "fixture.Command1: does not lie inside its parent";
     QTest::newRow("box past its frame's bottom")
         << 2 << ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 1800, 855, 270}}
@@ -80,16 +83,28 @@ void FormTest::brokenTablesAreReported_data()
         << 2 << ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Label1", .rect = {0, 0, 10, 10}}
         << "fixture.Text1: parent is not an earlier frame";
     QTest::newRow("duplicate name")
-        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Text1", .rect = {0, 0, 10, 10}}
+        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Text1", .rect = {0, 0, 10, 10}, .text = "확인"}
         << "fixture.Text1: duplicate name";
     QTest::newRow("buddy naming a label")
-        << 1 << ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {0, 0, 10, 10}, .buddy = "Label1"}
-        << "fixture.Label1: buddy is not an input control";
+        << 3 << ControlSpec{.kind = ControlKind::Label, .name = "Label9", .rect = {0, 0, 10, 10}, .buddy = "Label1"}
+        << "fixture.Label9: buddy is not an input control";
+    QTest::newRow("box no label names")
+        << 1 << ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {0, 0, 10, 10}}
+        << "fixture.Text1: has no name for screen readers";
+    QTest::newRow("result box without a name")
+        << 4 << ControlSpec{.kind = ControlKind::MultiLineTextBox, .name = "Text2", .rect = {120, 2200, 3000, 1000}}
+        << "fixture.Text2: has no name for screen readers";
+    QTest::newRow("picture button without a name")
+        << 5 << ControlSpec{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375}, .picture = Picture::TickedBox}
+        << "fixture.Command2: has no name for screen readers";
+    QTest::newRow("picture button without a picture")
+        << 5 << ControlSpec{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375}, .accessibleName = "모두 선택"}
+        << "fixture.Command2: a picture belongs to a picture button, and a picture button needs one";
     QTest::newRow("buddy naming nothing")
-        << 1 << ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {0, 0, 10, 10}, .buddy = "Text9"}
-        << "fixture.Label1: buddy is not an input control";
+        << 3 << ControlSpec{.kind = ControlKind::Label, .name = "Label9", .rect = {0, 0, 10, 10}, .buddy = "Text9"}
+        << "fixture.Label9: buddy is not an input control";
     QTest::newRow("empty size")
-        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {0, 0, 0, 10}}
+        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {0, 0, 0, 10}, .text = "확인"}
         << "fixture.Command1: does not lie inside its parent";
 }
 

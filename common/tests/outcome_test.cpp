@@ -65,6 +65,13 @@ void OutcomeTest::eachRuleJudgesItsField_data()
     row("positive: -1", R::NotNumericOrNotPositive, "-1", true);
     row("positive: small passes", R::NotNumericOrNotPositive, "0.001", false);
     row("positive: letters", R::NotNumericOrNotPositive, "x", true);
+    // Rounded as a 16-bit whole number is, a half going to the even neighbour.
+    row("16-bit: top passes", R::NotNumericOrBeyondInt16, "32767.4", false);
+    row("16-bit: a half above the top", R::NotNumericOrBeyondInt16, "32767.5", true);
+    row("16-bit: bottom half rounds in", R::NotNumericOrBeyondInt16, "-32768.5", false);
+    row("16-bit: below the bottom", R::NotNumericOrBeyondInt16, "-32768.6", true);
+    row("16-bit: overflow", R::NotNumericOrBeyondInt16, "1e400", true);
+    row("16-bit: letters", R::NotNumericOrBeyondInt16, "abc", true);
     row("negative: -0.2", R::Negative, "-0.2", true);
     row("negative: -1e400", R::Negative, "-1e400", true);
     row("negative: letters pass", R::Negative, "abc", false);

@@ -2,18 +2,25 @@
 // that the rendered window shows every caption whole.
 #pragma once
 
+#include "common/form_controls.h"
 #include "common/messenger.h"
 #include "common/qt_text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace vantor::testing {
@@ -61,11 +68,58 @@ inline QStringList clippedCaptions(const QWidget *window)
     };
     for (const QLabel *label : window->findChildren<QLabel *>())
         check(label, label->text(), label->contentsRect().width());
-    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        check(button, button->text(), button->width() - 8);  // the style's bevel on both sides
+    // A caption that wraps: no line wider than the room, and every line's baseline inside
+    // it (the glyphs stand on it; only descenders go below).
+    auto checkWrapped = [&](const QWidget *control, const QString &text, const QRect &room) {
+        const QFontMetrics metrics = control->fontMetrics();
+        const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        const int lines = std::max(1, needed.height() / metrics.lineSpacing());
+        const int height = (lines - 1) * metrics.lineSpacing() + metrics.ascent();
+        if (needed.width() > room.width() || height > room.height()) {
+            clipped << QStringLiteral("%1 \"%2\" needs %3 × %4 px, has %5 × %6")
+                           .arg(control->objectName(), text)
+                           .arg(needed.width())
+                           .arg(height)
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+    };
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const auto *command = qobject_cast<const CommandButton *>(button);
+        const auto *box = qobject_cast<const FormCheckBox *>(button);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle *style = button->style();
+        if (command != nullptr && command->wrapsCaption())
+            checkWrapped(button, button->text(), style->subElementRect(QStyle::SE_PushButtonContents, &option, button));
+        else if (box != nullptr && box->wordWrap())
+            checkWrapped(button, button->text(), style->subElementRect(QStyle::SE_CheckBoxContents, &option, button));
+        else
+            check(button, button->text(), button->width() - 8);  // the style's bevel on both sides
+    }
     for (const QGroupBox *frame : window->findChildren<QGroupBox *>())
         check(frame, frame->title(), frame->width() - 16);
     return clipped;
+}
+
+// Controls a screen reader reaches that it could announce only as "a button" or "a text box":
+// without a caption, a label that names them or an accessible name. Empty when all have one.
+inline QStringList unnamedControls(const QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool reached = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+            || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QComboBox *>(control)
+            || qobject_cast<QLabel *>(control);
+        // The line edit inside an editable drop-down list is announced with the list.
+        if (!reached || control->objectName().isEmpty())
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << control->objectName();
+    }
+    return unnamed;
 }
 
 // Saves the window as a PNG when VANTOR_SNAPSHOT_DIR is set, for a person to look at.

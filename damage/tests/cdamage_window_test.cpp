@@ -76,8 +76,9 @@ private slots:
     void enterInABoxCalculates_data();
     void enterInABoxCalculates();
     void closeButtonHidesAndUnloads();
+    void enterOnAFocusedButtonPressesIt();
     void titleBarCloseUnloads();
-    void captionsFit();
+    void captionsFitAndEveryControlHasAName();
 
 private:
     ModalWatchdog watchdog;
@@ -160,7 +161,7 @@ void CdamageWindowTest::controls()
     CdamageWindow window(messenger);
     const QWidget *control = window.findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), type);
+    QVERIFY2(control->inherits(type.toLatin1().constData()), control->metaObject()->className());
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(shownText(control), text);
     QCOMPARE(control->geometry(), geometry);
@@ -255,6 +256,26 @@ void CdamageWindowTest::closeButtonHidesAndUnloads()
     QCOMPARE(unload.count(), 1);
 }
 
+void CdamageWindowTest::enterOnAFocusedButtonPressesIt()
+{
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    QSignalSpy unload(&window, &FormWindow::unloadRequested);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto *calculate = window.findChild<QPushButton *>("Command1");
+    calculate->setFocus();
+    QTest::keyClick(calculate, Qt::Key_Return);
+    QCOMPARE(window.findChild<QPlainTextEdit *>("Text5")->toPlainText(), shownResult(cdamage_cases::kDefaultResult));
+
+    auto *close = window.findChild<QPushButton *>("Command2");
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Enter);
+    QVERIFY(window.isHidden());
+    QCOMPARE(unload.count(), 1);
+}
+
 void CdamageWindowTest::titleBarCloseUnloads()
 {
     RecordingMessenger messenger;
@@ -268,7 +289,7 @@ void CdamageWindowTest::titleBarCloseUnloads()
     QCOMPARE(unload.count(), 1);
 }
 
-void CdamageWindowTest::captionsFit()
+void CdamageWindowTest::captionsFitAndEveryControlHasAName()
 {
     RecordingMessenger messenger;
     CdamageWindow window(messenger);
@@ -277,6 +298,14 @@ void CdamageWindowTest::captionsFit()
 
     const QStringList clipped = testing::clippedCaptions(&window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    const QStringList unnamed = testing::unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(" "))));
+    // The boxes take their labels' text, the result box its own name.
+    auto name = [&](const char *control) {
+        return QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("Text11"), QStringLiteral("몬스터 방어 :"));
+    QCOMPARE(name("Text5"), QStringLiteral("계산 결과"));
 }
 
 QTEST_MAIN(CdamageWindowTest)

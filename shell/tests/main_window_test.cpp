@@ -9,23 +9,37 @@
 #include "shell/main_window.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
+#include "skillcost/cselect_window.h"
 
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(vantor::WindowId)
 
 using namespace vantor;
 using testing::RecordingMessenger;
 
 namespace {
 
+// Records the addresses; with refuse set, behaves as a desktop where no browser starts.
 class RecordingLinks final : public LinkOpener {
 public:
-    void open(std::string_view address) override { opened << QString::fromUtf8(address.data(), qsizetype(address.size())); }
+    bool open(std::string_view address) override
+    {
+        opened << QString::fromUtf8(address.data(), qsizetype(address.size()));
+        return !refuse;
+    }
     QStringList opened;
+    bool refuse = false;
 };
 
 constexpr AddressSettings kTestAddresses{
@@ -34,13 +48,6 @@ constexpr AddressSettings kTestAddresses{
     .guildCafe = "https://cafe.example.org/guild-home",
     .monsterLevelArticle = "https://blog.example.org/maker/levels",
 };
-
-// A tool the main window does not close with it, standing in for one built later.
-constexpr std::array kStandInControls = {
-    ControlSpec{.kind = ControlKind::Button, .name = "Command2", .rect = {120, 120, 1500, 375}, .text = "닫기"},
-};
-constexpr FormSpec kHonorStandIn{.name = "honor", .caption = "honor", .clientWidth = 2000, .clientHeight = 1000,
-                                 .controls = kStandInControls};
 
 }  // namespace
 
@@ -54,10 +61,22 @@ private slots:
     void menuControlsStandWhereTheTableSays();
     void onlyBuiltToolsCanBeOpened();
     void damageButtonOpensAFreshCalculatorEveryTime();
+    void skillCostButtonOpensTheChooserWhichOpensASheet();
+    void closingTheMenuLeavesTheChooserUsable();
+    void honorAndColourButtonsOpenTheirToolsLoaded();
     void noticeButtonOnlyShowsItsNotice();
     void linkLabelsOpenTheirAddresses();
+    void tabReachesEachLinkAndTheKeyOpensIt_data();
+    void tabReachesEachLinkAndTheKeyOpensIt();
+    void linksAreAnnouncedAsLinks_data();
+    void linksAreAnnouncedAsLinks();
+    void aLinkWithoutBrowserShowsItsAddress();
     void closingTheMenuTakesTheCalculatorWithItAndEnds();
     void closingTheMenuLeavesOtherToolsRunning();
+    void otherDamageToolsOpenAfreshAndClose_data();
+    void otherDamageToolsOpenAfreshAndClose();
+    void penaltyPrintsTheConfiguredArticle();
+    void closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers();
     void everyCaptionFits();
 
 private:
@@ -76,11 +95,11 @@ void MainWindowTest::init()
 {
     m_messenger.messages.clear();
     m_links.opened.clear();
+    m_links.refuse = false;
     m_ends = 0;
     m_services = std::make_unique<Services>(Services{m_messenger, m_links, kTestAddresses});
     m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
     registerWindows(*m_windows, *m_services);
-    m_windows->registerWindow(WindowId::Honor, [] { return new FormWindow(kHonorStandIn); });
     m_windows->show(WindowId::Main);
 }
 
@@ -135,11 +154,9 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
 
 void MainWindowTest::onlyBuiltToolsCanBeOpened()
 {
-    QVERIFY(button("Command1")->isEnabled());
-    QVERIFY(button("Command6")->isEnabled());  // the stand-in honor window
-    QVERIFY(button("Command9")->isEnabled());
-    for (const char *name : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8"})
-        QVERIFY2(!button(name)->isEnabled(), name);
+    for (const char *name :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8", "Command9"})
+        QVERIFY2(button(name)->isEnabled(), name);
 }
 
 void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()
@@ -161,6 +178,84 @@ void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()
     QVERIFY(m_windows->isLoaded(WindowId::Main));
 }
 
+void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
+{
+    // The chooser asks for a class before it shows, with 워리어 selected.
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QCOMPARE(m_messenger.messages,
+             (std::vector{Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}}));
+    FormWindow *chooser = m_windows->window(WindowId::Cselect);
+    QVERIFY(chooser && chooser->isVisible());
+    QVERIFY(chooser->findChild<QRadioButton *>("op(0)")->isChecked());
+
+    // 포스 블레이더 opens its sheet, and the chooser is gone.
+    QTest::mouseClick(chooser->findChild<QRadioButton *>("op(5)"), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(int(skillClassChoice()), 6);
+    QVERIFY(!m_windows->isLoaded(WindowId::Cselect));
+    QPointer<FormWindow> sheet = m_windows->window(WindowId::Skillcalc6);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("포스 블레이더 스킬 비용 계산"));
+    sheet->findChild<QCheckBox *>("sk1(0)")->setChecked(true);
+
+    // Opening the calculator again closes the sheet, ticks and all, for a fresh chooser; 확인 at
+    // once opens the 워리어 sheet.
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sheet.isNull());
+    QVERIFY(!m_windows->isLoaded(WindowId::Skillcalc6));
+    QTest::mouseClick(m_windows->window(WindowId::Cselect)->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(int(skillClassChoice()), 1);
+    sheet = m_windows->window(WindowId::Skillcalc1);
+    QVERIFY(sheet && sheet->isVisible());
+    QVERIFY(!m_windows->isLoaded(WindowId::Cselect));
+
+    // Its close button leaves the menu open, ready to open the calculator again.
+    QTest::mouseClick(sheet->findChild<QPushButton *>("Command4"), Qt::LeftButton);
+    QVERIFY(!m_windows->isLoaded(WindowId::Skillcalc1));
+    QVERIFY(m_windows->isLoaded(WindowId::Main));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_ends, 0);
+    QVERIFY(button("Command3")->isEnabled());
+}
+
+void MainWindowTest::closingTheMenuLeavesTheChooserUsable()
+{
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QVERIFY(mainWindow()->close());
+    FormWindow *chooser = m_windows->window(WindowId::Cselect);
+    QVERIFY(chooser && chooser->isVisible());
+
+    QTest::mouseClick(chooser->findChild<QRadioButton *>("op(2)"), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    FormWindow *sheet = m_windows->window(WindowId::Skillcalc3);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(m_ends, 0);
+
+    // The sheet is the last window: closing it ends the program.
+    QVERIFY(sheet->close());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_ends, 1);
+}
+
+void MainWindowTest::honorAndColourButtonsOpenTheirToolsLoaded()
+{
+    // Their load handlers have run: the rank lists are filled, the colour table is there.
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    FormWindow *honor = m_windows->window(WindowId::Honor);
+    QVERIFY(honor && honor->isVisible());
+    QCOMPARE(honor->findChild<QComboBox *>("Combo1")->count(), 19);
+    QCOMPARE(honor->findChild<QComboBox *>("Combo2")->count(), 19);
+
+    QTest::mouseClick(button("Command7"), Qt::LeftButton);
+    FormWindow *txtsm = m_windows->window(WindowId::Txtsm);
+    QVERIFY(txtsm && txtsm->isVisible());
+    QTest::mouseClick(txtsm->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(txtsm->findChild<QLineEdit *>("Text3")->palette().color(QPalette::Text), QColor(255, 3, 51));
+    QVERIFY(m_messenger.messages.empty());
+}
+
 void MainWindowTest::noticeButtonOnlyShowsItsNotice()
 {
     QTest::mouseClick(button("Command9"), Qt::LeftButton);
@@ -179,6 +274,77 @@ void MainWindowTest::linkLabelsOpenTheirAddresses()
     QTest::mouseClick(mainWindow()->findChild<QLabel *>("Label2"), Qt::LeftButton);
     // The cafe label shows a short form but opens the full address.
     QCOMPARE(m_links.opened, (QStringList{"https://blog.example.org/m", "https://cafe.example.org/guild-home"}));
+    QVERIFY(m_messenger.messages.empty());
+}
+
+void MainWindowTest::tabReachesEachLinkAndTheKeyOpensIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void MainWindowTest::tabReachesEachLinkAndTheKeyOpensIt()
+{
+    QFETCH(int, key);
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    auto *blog = mainWindow()->findChild<QLabel *>("Label1");
+    auto *cafe = mainWindow()->findChild<QLabel *>("Label2");
+    const QImage unfocused = blog->grab().toImage();
+    button("Command9")->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), blog);
+    QVERIFY2(blog->grab().toImage() != unfocused, "the focused link looks as it does without focus");
+    QTest::keyClick(blog, Qt::Key(key));
+    QTest::keyClick(blog, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), cafe);
+    QTest::keyClick(cafe, Qt::Key(key));
+    QCOMPARE(m_links.opened, (QStringList{"https://blog.example.org/m", "https://cafe.example.org/guild-home"}));
+    // From the last link Tab goes round to the first button.
+    QTest::keyClick(cafe, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button("Command1"));
+}
+
+void MainWindowTest::linksAreAnnouncedAsLinks_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("blog") << "Label1" << "제작자 Blog : https://blog.example.org/m" << "https://blog.example.org/m";
+    QTest::newRow("cafe") << "Label2" << "MintyFox Guild Cafe : cafe.example.org/guild"
+                          << "https://cafe.example.org/guild-home";
+}
+
+void MainWindowTest::linksAreAnnouncedAsLinks()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(mainWindow()->findChild<QLabel *>(label));
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), name);
+    QCOMPARE(link->text(QAccessible::Description), address);
+    QVERIFY(link->state().focusable);
+    // A screen reader's press opens the page as a click does.
+    QAccessibleActionInterface *actions = link->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_links.opened, QStringList{address});
+}
+
+void MainWindowTest::aLinkWithoutBrowserShowsItsAddress()
+{
+    m_links.refuse = true;
+    QTest::mouseClick(mainWindow()->findChild<QLabel *>("Label2"), Qt::LeftButton);
+    // The address that would have been opened, in full, not the shorter one the label shows.
+    QCOMPARE(m_messenger.messages.size(), std::size_t(1));
+    QCOMPARE(m_messenger.messages.front(),
+             (Message{"웹 브라우저를 열 수 없습니다.\r\n아래 주소를 복사해서 브라우저에서 직접 열어 주세요.\r\n"
+                      "https://cafe.example.org/guild-home",
+                      MessageKind::Information}));
 }
 
 void MainWindowTest::closingTheMenuTakesTheCalculatorWithItAndEnds()
@@ -204,6 +370,66 @@ void MainWindowTest::closingTheMenuLeavesOtherToolsRunning()
     QVERIFY(m_windows->window(WindowId::Honor)->close());
     QCoreApplication::processEvents();
     QCOMPARE(m_ends, 1);
+}
+
+void MainWindowTest::otherDamageToolsOpenAfreshAndClose_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<WindowId>("tool");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<QString>("closeButton");
+    QTest::newRow("absorb") << "Command2" << WindowId::Absorb << "Text1" << "1000" << "Command2";
+    QTest::newRow("combocalc") << "Command5" << WindowId::Combocalc << "Text37" << "30" << "Command3";
+    QTest::newRow("m_penalty") << "Command8" << WindowId::MPenalty << "Text1" << "1500" << "Command2";
+}
+
+void MainWindowTest::otherDamageToolsOpenAfreshAndClose()
+{
+    QFETCH(QString, menuButton);
+    QFETCH(WindowId, tool);
+    QFETCH(QString, box);
+    QFETCH(QString, defaultText);
+    QFETCH(QString, closeButton);
+
+    QTest::mouseClick(button(qPrintable(menuButton)), Qt::LeftButton);
+    QPointer<FormWindow> first = m_windows->window(tool);
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->objectName(), toQString(windowName(tool)));
+    first->findChild<QLineEdit *>(box)->setText(QStringLiteral("77"));
+
+    QTest::mouseClick(button(qPrintable(menuButton)), Qt::LeftButton);
+    FormWindow *second = m_windows->window(tool);
+    QVERIFY(second && second != first && second->isVisible());
+    QCOMPARE(second->findChild<QLineEdit *>(box)->text(), defaultText);
+
+    QTest::mouseClick(second->findChild<QPushButton *>(closeButton), Qt::LeftButton);
+    QVERIFY(!m_windows->isLoaded(tool));
+    QVERIFY(m_windows->isLoaded(WindowId::Main));
+    QCOMPARE(m_ends, 0);
+}
+
+void MainWindowTest::penaltyPrintsTheConfiguredArticle()
+{
+    QTest::mouseClick(button("Command8"), Qt::LeftButton);
+    FormWindow *penalty = m_windows->window(WindowId::MPenalty);
+    QVERIFY(penalty != nullptr);
+    QTest::mouseClick(penalty->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    const QStringList shown = penalty->findChild<QPlainTextEdit *>("Text2")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 6);
+    QCOMPARE(shown[4], QStringLiteral("https://blog.example.org/maker/levels"));
+}
+
+void MainWindowTest::closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers()
+{
+    for (const char *name : {"Command2", "Command5", "Command8"})
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    QVERIFY(mainWindow()->close());
+    QVERIFY(!m_windows->isLoaded(WindowId::Absorb));
+    QVERIFY(m_windows->isLoaded(WindowId::Combocalc));
+    QVERIFY(m_windows->isLoaded(WindowId::MPenalty));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_ends, 0);
 }
 
 void MainWindowTest::everyCaptionFits()

@@ -1,0 +1,85 @@
+// The widget classes behind the builder's kinds, where Qt's own differ from classic form controls.
+#pragma once
+
+#include "common/form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+
+class QComboBox;
+class QStyleOptionButton;
+
+
+namespace vantor {
+
+// A command button that Enter presses as well as Space, in any window, not only in dialogs. A
+// caption too long for one line breaks at its blanks into centred lines, as on classic buttons.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+    // Whether the caption is too long for one line and is drawn in several.
+    bool wrapsCaption() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect captionRoom(const QStyleOptionButton &option) const;
+};
+
+// A check box that reacts to a click anywhere inside its rectangle, as players know them; with
+// word wrap its caption breaks into lines inside a taller box.
+class FormCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+    void setWordWrap(bool on);
+    bool wordWrap() const { return m_wordWrap; }
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_wordWrap = false;
+};
+
+// An option button that reacts anywhere inside its rectangle; the option buttons of one parent
+// exclude each other.
+class FormOptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+};
+
+// A frame whose caption sits on its top border line, the line running through the caption's
+// middle; the controls inside keep their places from the frame's outer corner.
+class FormFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The picture of a picture button, drawn crisply at any screen density.
+QIcon pictureIcon(Picture picture);
+// Its size in logical pixels.
+QSize pictureSize(Picture picture);
+
+// Fills an editable drop-down list and keeps the text it showed: adding the first item to an
+// empty list would otherwise replace that text.
+void addItemsKeepingText(QComboBox *box, const QStringList &items);
+
+}  // namespace vantor

@@ -1,0 +1,604 @@
+// Drives the penalty, absorb and rotation windows as a player does, through their controls by name.
+#include "common/app_look.h"
+#include "common/tests/ui_test_support.h"
+#include "damage/absorb_window.h"
+#include "damage/combocalc_window.h"
+#include "damage/m_penalty_window.h"
+#include "damage/tests/hp_absorb_cases.h"
+#include "damage/tests/level_penalty_cases.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace vantor;
+using vantor::testing::ModalWatchdog;
+using vantor::testing::RecordingMessenger;
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a result box shows: Qt keeps the calculator's CR LF as plain line feeds.
+QString shownResult(const QString &resultText)
+{
+    return QString(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString lines(const QStringList &shown)
+{
+    return shown.join(QStringLiteral("\r\n"));
+}
+
+std::unique_ptr<FormWindow> openWindow(const QString &name, Messenger &messenger)
+{
+    if (name == QLatin1String("m_penalty"))
+        return std::make_unique<MPenaltyWindow>(messenger, level_penalty_cases::kArticle);
+    if (name == QLatin1String("absorb"))
+        return std::make_unique<AbsorbWindow>(messenger);
+    if (name == QLatin1String("combocalc"))
+        return std::make_unique<CombocalcWindow>(messenger);
+    qFatal("no window %s", qPrintable(name));
+}
+
+QString resultBoxOf(const QString &window)
+{
+    return window == QLatin1String("m_penalty") ? QStringLiteral("Text2")
+        : window == QLatin1String("absorb")     ? QStringLiteral("Text5")
+                                                : QStringLiteral("text1");
+}
+
+QString shownText(const QWidget *control)
+{
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+// What the player does before a click of Command1: "Text1=3000" retypes a box, "sk(3)" or
+// "Command4" clicks a check box or a button.
+void act(QWidget &window, const QString &action)
+{
+    if (action.contains(QLatin1Char('='))) {
+        auto *box = window.findChild<QLineEdit *>(action.section(QLatin1Char('='), 0, 0));
+        QVERIFY2(box != nullptr, qPrintable(action));
+        box->selectAll();
+        box->del();
+        QTest::keyClicks(box, action.section(QLatin1Char('='), 1));
+    } else {
+        auto *button = window.findChild<QAbstractButton *>(action);
+        QVERIFY2(button != nullptr, qPrintable(action));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+// Everything the player can see change: every box's text and every check box.
+QStringList windowState(const QWidget &window)
+{
+    QStringList state;
+    for (const QLineEdit *box : window.findChildren<QLineEdit *>())
+        state << box->objectName() + QLatin1Char('=') + box->text();
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>())
+        state << box->objectName() + (box->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" unticked"));
+    for (const QPlainTextEdit *box : window.findChildren<QPlainTextEdit *>())
+        state << box->objectName() + QLatin1Char('=') + box->toPlainText();
+    return state;
+}
+
+QList<QCheckBox *> slotCheckBoxes(const QWidget &window)
+{
+    QList<QCheckBox *> boxes;
+    for (int i = 0; i < 12; ++i)
+        boxes << window.findChild<QCheckBox *>(QStringLiteral("sk(%1)").arg(i));
+    return boxes;
+}
+
+// The 36 slot fields in slot order: cool(i), enhance(i), adddam(i).
+QList<QLineEdit *> slotFields(const QWidget &window)
+{
+    QList<QLineEdit *> fields;
+    for (int i = 0; i < 12; ++i) {
+        for (const char *array : {"cool", "enhance", "adddam"})
+            fields << window.findChild<QLineEdit *>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i));
+    }
+    return fields;
+}
+
+const QString kRotationAllTicked = lines(
+    {"- 총 데미지 : 28,379 (초당 : 1,006), 총 소요시간 : 28.2초", "", "- 스킬 사용 횟수 : 총 13회",
+     "1번 스킬 : 2회, 2번 스킬 : 1회, 3번 스킬 : 1회, 4번 스킬 : 1회, 5번 스킬 : 1회, 6번 스킬 : 1회, "
+     "7번 스킬 : 1회, 8번 스킬 : 1회, 9번 스킬 : 1회, 0번 스킬 : 1회, -번 스킬 : 1회, =번 스킬 : 1회, ",
+     "", "- 스킬 별 데미지 : ",
+     "1번 스킬 : 2,279, 2번 스킬 : 2,246, 3번 스킬 : 2,185, 4번 스킬 : 2,172, 5번 스킬 : 2,112, 6번 스킬 : 1,883, "
+     "7번 스킬 : 2,156, 8번 스킬 : 2,185, 9번 스킬 : 2,378, 0번 스킬 : 2,315, -번 스킬 : 2,307, =번 스킬 : 1,883, "});
+const QString kRotationSlots1And8 =
+    lines({"- 총 데미지 : 8,928 (초당 : 1,116), 총 소요시간 : 8.초", "", "- 스킬 사용 횟수 : 총 4회",
+           "1번 스킬 : 2회, 8번 스킬 : 2회, ", "", "- 스킬 별 데미지 : ", "1번 스킬 : 2,279, 8번 스킬 : 2,185, "});
+
+}  // namespace
+
+class DamageWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void window_data();
+    void window();
+    void controls_data();
+    void controls();
+    void calculateWritesTheResult_data();
+    void calculateWritesTheResult();
+    void refusedLeavesEverythingAsItWas_data();
+    void refusedLeavesEverythingAsItWas();
+    void enterInABoxCalculates_data();
+    void enterInABoxCalculates();
+    void pictureButtonsTickAndUntickEverySlot();
+    void zeroButtonEmptiesTheSlotsAndKeepsTheTicks();
+    void closeButtonHidesAndUnloads_data();
+    void closeButtonHidesAndUnloads();
+    void titleBarCloseUnloads_data();
+    void titleBarCloseUnloads();
+    void captionsFitAndEveryControlHasAName_data();
+    void captionsFitAndEveryControlHasAName();
+
+private:
+    void addWindowRows();
+    ModalWatchdog watchdog;
+};
+
+void DamageWindowsTest::initTestCase()
+{
+    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void DamageWindowsTest::cleanup()
+{
+    QVERIFY(watchdog.takeSeen().isEmpty());
+}
+
+void DamageWindowsTest::addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"m_penalty", "absorb", "combocalc"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void DamageWindowsTest::window_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+
+    // The client areas in twips: 6870 × 3975, 5895 × 3015 and 12825 × 5640.
+    QTest::newRow("m_penalty") << "m_penalty" << "패널티 계산" << QSize(458, 265);
+    QTest::newRow("absorb") << "absorb" << "피흡량 계산" << QSize(393, 201);
+    QTest::newRow("combocalc") << "combocalc" << "누적 데미지 계산" << QSize(855, 376);
+}
+
+void DamageWindowsTest::window()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    QCOMPARE(shown->objectName(), window);
+    QCOMPARE(shown->windowTitle(), caption);
+    // And the player cannot resize it.
+    QCOMPARE(shown->size(), size);
+    QCOMPARE(shown->minimumSize(), size);
+    QCOMPARE(shown->maximumSize(), size);
+}
+
+void DamageWindowsTest::controls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("buddy");  // for a label: the box a screen reader announces it with
+
+    auto row = [](const char *window, const char *name, const char *type, const char *parent, const QString &text,
+                  QRect geometry, const char *buddy = "") {
+        QTest::addRow("%s %s", window, name) << window << name << type << parent << text << geometry << buddy;
+    };
+
+    // Twips converted on the edges, relative to the frame for the controls inside one.
+    const int penaltyTops[] = {16, 40, 64, 88, 112, 128};
+    for (std::size_t i = 0; i < level_penalty_cases::kBoxes.size(); ++i) {
+        const auto &box = level_penalty_cases::kBoxes[i];
+        const int top = i < 3 ? penaltyTops[i] : i < 7 ? penaltyTops[i - 3] : penaltyTops[5];
+        row("m_penalty", std::string(box.name).c_str(), "QLineEdit", i < 3 ? "Frame1" : "Frame2", fromUtf8(box.defaultText),
+            QRect(136, top, 57, 18));
+    }
+    row("m_penalty", "Frame1", "QGroupBox", "m_penalty", "아이템 관련 입력 사항", QRect(8, 8, 209, 89));
+    row("m_penalty", "Frame2", "QGroupBox", "m_penalty", "스킬 관련 및 기타 입력 사항", QRect(8, 104, 209, 153));
+    row("m_penalty", "Label3", "QLabel", "Frame1", "공(마공)격력 총합 :", QRect(8, 19, 129, 17), "Text3");
+    row("m_penalty", "Label4", "QLabel", "Frame1", "스킬 증폭 총합 :", QRect(8, 43, 105, 17), "Text4");
+    row("m_penalty", "Label6", "QLabel", "Frame1", "추가 공격력 총합 :", QRect(8, 67, 105, 17), "Text6");
+    row("m_penalty", "Label7", "QLabel", "Frame2", "공(마공)격력 증폭 :", QRect(8, 19, 113, 17), "Text7");
+    row("m_penalty", "Label8", "QLabel", "Frame2", "추가 공격력 :", QRect(8, 43, 113, 17), "Text8");
+    row("m_penalty", "Label9", "QLabel", "Frame2", "케릭터 레벨 :", QRect(8, 67, 113, 17), "Text9");
+    row("m_penalty", "Label10", "QLabel", "Frame2", "몬스터 레벨 :", QRect(8, 91, 113, 17), "Text10");
+    row("m_penalty", "Label1", "QLabel", "Frame2", "평타 데미지 :", QRect(8, 131, 113, 17), "Text1");
+    row("m_penalty", "Text2", "QPlainTextEdit", "m_penalty", "", QRect(224, 13, 225, 201));
+    row("m_penalty", "Command1", "QPushButton", "m_penalty", "계산하기", QRect(232, 224, 89, 33));
+    row("m_penalty", "Command2", "QPushButton", "m_penalty", "닫기", QRect(352, 224, 89, 33));
+
+    const char *absorbLabels[] = {"데미지량 :", "피흡상한 :", "피흡(%) :", "케릭레벨 :", "케릭 HP :"};
+    for (std::size_t i = 0; i < hp_absorb_cases::kBoxes.size(); ++i) {
+        const auto &box = hp_absorb_cases::kBoxes[i];
+        const int top = 16 + 24 * static_cast<int>(i);
+        row("absorb", std::string(box.name).c_str(), "QLineEdit", "Frame1", fromUtf8(box.defaultText), QRect(72, top, 57, 18));
+        row("absorb", qPrintable(QStringLiteral("Label%1").arg(i + 1)), "QLabel", "Frame1", QString::fromUtf8(absorbLabels[i]),
+            QRect(8, top + 3, 65, 17), std::string(box.name).c_str());
+    }
+    row("absorb", "Frame1", "QGroupBox", "absorb", "기본 입력 사항", QRect(8, 8, 161, 145));
+    row("absorb", "Text5", "QPlainTextEdit", "absorb", "", QRect(176, 16, 209, 137));
+    row("absorb", "Command1", "QPushButton", "absorb", "계산하기", QRect(48, 168, 121, 25));
+    row("absorb", "Command2", "QPushButton", "absorb", "닫기", QRect(240, 168, 121, 25));
+
+    const char *keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
+    const char *defaults[][3] = {
+        {"2.0", "1.85", "119.20"}, {"1.8", "1.85", "85.90"}, {"1.8", "1.75", "114.70"}, {"1.8", "1.75", "101.80"},
+        {"1.8", "1.65", "131.90"}, {"3.6", "1.35", "173.10"}, {"1.8", "1.75", "85.90"}, {"2.0", "1.75", "114.70"},
+        {"2.0", "1.95", "128.30"}, {"2.0", "1.85", "154.70"}, {"2.0", "1.85", "146.50"}, {"3.6", "1.35", "173.10"},
+    };
+    const int columnLefts[] = {8, 144, 288, 432, 576, 728};
+    const char *fieldLabels[] = {"시전시간 :", "스킬증폭 :", "스킬추공 :"};
+    const char *fieldArrays[] = {"cool", "enhance", "adddam"};
+    for (int i = 0; i < 12; ++i) {
+        const int left = columnLefts[i % 6];
+        const int rowTop = i < 6 ? 0 : 112;
+        row("combocalc", qPrintable(QStringLiteral("sk(%1)").arg(i)), "QCheckBox", "Frame1",
+            QString::fromUtf8(keys[i]) + QStringLiteral("번 스킬"), QRect(left, rowTop + 24, 73, 17));
+        for (int field = 0; field < 3; ++field) {
+            const QString box = QStringLiteral("%1(%2)").arg(QLatin1String(fieldArrays[field])).arg(i);
+            const int top = rowTop + 48 + 24 * field;
+            row("combocalc", qPrintable(box), "QLineEdit", "Frame1", QString::fromLatin1(defaults[i][field]),
+                QRect(left + 64, top, 41, 18));
+            row("combocalc", qPrintable(QStringLiteral("Label%1").arg(3 * i + field + 1)), "QLabel", "Frame1",
+                QString::fromUtf8(fieldLabels[field]), QRect(left, top + 3, 57, 17), qPrintable(box));
+        }
+    }
+    row("combocalc", "Frame1", "QGroupBox", "combocalc", "스킬 정보 입력사항", QRect(8, 8, 841, 249));
+    row("combocalc", "Frame3", "QGroupBox", "combocalc", "기본 입력 사항", QRect(8, 264, 209, 105));
+    row("combocalc", "Label44", "QLabel", "Frame3", "공(마공)격력 :", QRect(8, 19, 129, 17), "Text44");
+    row("combocalc", "Text44", "QLineEdit", "Frame3", "900", QRect(136, 16, 57, 18));
+    row("combocalc", "Label43", "QLabel", "Frame3", "아이템 스킬 증폭 (%) :", QRect(8, 43, 129, 17), "Text43");
+    row("combocalc", "Text43", "QLineEdit", "Frame3", "55", QRect(136, 40, 57, 18));
+    row("combocalc", "Label37", "QLabel", "Frame3", "단위시간 (초단위) :", QRect(8, 67, 113, 17), "Text37");
+    row("combocalc", "Text37", "QLineEdit", "Frame3", "30", QRect(136, 64, 57, 18));
+    row("combocalc", "text1", "QPlainTextEdit", "combocalc", "", QRect(224, 264, 497, 105));
+    row("combocalc", "Command1", "QPushButton", "combocalc", "계산하기", QRect(736, 264, 105, 25));
+    row("combocalc", "Command3", "QPushButton", "combocalc", "닫기", QRect(736, 296, 105, 25));
+    row("combocalc", "Command4", "QPushButton", "combocalc", "", QRect(736, 336, 25, 25));
+    row("combocalc", "Command5", "QPushButton", "combocalc", "", QRect(776, 336, 25, 25));
+    row("combocalc", "Command2", "QPushButton", "combocalc", "0", QRect(816, 336, 25, 25));
+}
+
+void DamageWindowsTest::controls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, parent);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, buddy);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    const QWidget *control = shown->findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    QVERIFY2(control->inherits(type.toLatin1().constData()), control->metaObject()->className());
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(shownText(control), text);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        QVERIFY(label->buddy() != nullptr);
+        QCOMPARE(label->buddy()->objectName(), buddy);
+    }
+    if (auto *box = qobject_cast<const QCheckBox *>(control))
+        QVERIFY(!box->isChecked());  // every slot starts unticked
+    // A default wider than its box (less its frame and margins) shows its leading digits, not
+    // its last ones.
+    if (auto *box = qobject_cast<const QLineEdit *>(control);
+        box && box->fontMetrics().horizontalAdvance(text) > box->width() - 6)
+        QCOMPARE(box->cursorPosition(), 0);
+}
+
+void DamageWindowsTest::calculateWritesTheResult_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("expected");
+
+    const auto penalty = [](const char *p, const char *d) {
+        return lines({QString::fromUtf8(p), QString::fromUtf8(d), "", "몬스터 레벨을 모르시면",
+                      fromUtf8(level_penalty_cases::kArticle), "에서 확인하시기 바랍니다."});
+    };
+    QTest::newRow("m_penalty defaults") << "m_penalty" << QStringList{} << fromUtf8(level_penalty_cases::kDefaultResult);
+    QTest::newRow("m_penalty typed hit") << "m_penalty" << QStringList{"Text1=334.8"}
+                                         << penalty("패널티 : 2,029.00", "해당 몹의 방어력 : 2,000.00");
+    QTest::newRow("absorb defaults") << "absorb" << QStringList{} << fromUtf8(hp_absorb_cases::kDefaultResult);
+    QTest::newRow("absorb typed damage and HP")
+        << "absorb" << QStringList{"Text1=5000", "Text6=1000"}
+        << lines({"실제 피흡 상한 수치 : 110", "이론 상 피흡량(상한 미적용) : 250", "", "몬스터 1마리 당 실제 피흡량 : 50"});
+    QTest::newRow("combocalc all ticked by the picture button") << "combocalc" << QStringList{"Command4"} << kRotationAllTicked;
+    QTest::newRow("combocalc two ticked by hand") << "combocalc" << QStringList{"sk(0)", "sk(7)", "Text37=8"}
+                                                  << kRotationSlots1And8;
+    QTest::newRow("combocalc unticked slots hold anything")
+        << "combocalc" << QStringList{"cool(1)=abc", "enhance(2)=-1", "adddam(3)=", "cool(4)=0", "sk(0)", "sk(7)", "Text37=8"}
+        << kRotationSlots1And8;
+    QTest::newRow("combocalc all unticked, then two ticked")
+        << "combocalc" << QStringList{"Command4", "Command5", "sk(0)", "sk(7)", "Text37=8"} << kRotationSlots1And8;
+    QTest::newRow("combocalc a tick taken back") << "combocalc" << QStringList{"sk(0)", "sk(1)", "sk(7)", "sk(1)", "Text37=8"}
+                                                 << kRotationSlots1And8;
+}
+
+void DamageWindowsTest::calculateWritesTheResult()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, expected);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    for (const QString &action : actions)
+        act(*shown, action);
+
+    QTest::mouseClick(shown->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+
+    QVERIFY(messenger.messages.empty());
+    QCOMPARE(shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->toPlainText(), shownResult(expected));
+    if (actions.isEmpty() || actions == QStringList{"Command4"})
+        testing::saveSnapshot(shown.get());
+}
+
+void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("message");
+
+    for (const auto &box : level_penalty_cases::kBoxes) {
+        const QString name = fromUtf8(box.name);
+        QTest::addRow("m_penalty %s \"-5\"", qPrintable(name))
+            << "m_penalty" << QStringList{name + QStringLiteral("=-5")} << fromUtf8(box.message);
+    }
+    QTest::newRow("m_penalty Text1 \"0\"") << "m_penalty" << QStringList{"Text1=0"}
+                                           << fromUtf8(level_penalty_cases::kBoxes[7].message);
+    for (const auto &box : hp_absorb_cases::kBoxes) {
+        const QString name = fromUtf8(box.name);
+        QTest::addRow("absorb %s \"5%%\"", qPrintable(name))
+            << "absorb" << QStringList{name + QStringLiteral("=5%")} << fromUtf8(box.message);
+    }
+
+    const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
+    QTest::newRow("m_penalty too large") << "m_penalty" << QStringList{"Text9=1e400"} << tooLarge;
+    QTest::newRow("absorb too large") << "absorb" << QStringList{"Text1=1e308", "Text3=1e300"} << tooLarge;
+
+    QTest::newRow("combocalc nothing ticked") << "combocalc" << QStringList{}
+                                              << QStringLiteral("사용중인 스킬이 없으므로 계산이 불가능합니다.");
+    QTest::newRow("combocalc one ticked") << "combocalc" << QStringList{"sk(0)"}
+                                          << QStringLiteral("사용스킬이 최소한 2개 이상이어야 합니다.");
+    QTest::newRow("combocalc zeroed, then all ticked") << "combocalc" << QStringList{"Command2", "Command4"}
+                                                       << QStringLiteral("사용중인 스킬의 쿨타임이 0초가 되면 안됩니다.");
+    QTest::newRow("combocalc window far too long")
+        << "combocalc" << QStringList{"Command4", "Text37=1000000.5", "cool(0)=abc"} << QStringLiteral("너무 무리하는거 아냐?");
+    QTest::newRow("combocalc ticked cast time") << "combocalc" << QStringList{"sk(0)", "sk(11)", "cool(11)=abc"}
+                                                << QStringLiteral("시전시간은 숫자로만 입력되야 합니다.");
+    QTest::newRow("combocalc nothing fits") << "combocalc" << QStringList{"sk(0)", "sk(1)", "Text37=1"}
+                                            << QStringLiteral("단위시간 안에 사용할 수 있는 스킬이 없습니다.");
+    QTest::newRow("combocalc too many casts")
+        << "combocalc" << QStringList{"sk(0)", "sk(1)", "cool(0)=0.0001", "cool(1)=0.0001", "Text37=1000000"}
+        << QStringLiteral("스킬 사용 횟수가 너무 많아 계산할 수 없습니다.");
+    QTest::newRow("combocalc too large") << "combocalc" << QStringList{"sk(0)", "sk(1)", "Text44=1e400"} << tooLarge;
+}
+
+void DamageWindowsTest::refusedLeavesEverythingAsItWas()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, message);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    for (const QString &action : actions)
+        act(*shown, action);
+    shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->setPlainText(QStringLiteral("지난 결과"));
+    const QStringList before = windowState(*shown);
+
+    QTest::mouseClick(shown->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+
+    QCOMPARE(messenger.messages.size(), std::size_t{1});
+    QCOMPARE(fromUtf8(messenger.messages[0].text), message);
+    QVERIFY(messenger.messages[0].kind == MessageKind::Error);
+    QCOMPARE(windowState(*shown), before);
+}
+
+void DamageWindowsTest::enterInABoxCalculates_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("m_penalty Text1") << "m_penalty" << QStringList{} << "Text1" << fromUtf8(level_penalty_cases::kDefaultResult);
+    QTest::newRow("absorb Text6") << "absorb" << QStringList{} << "Text6" << fromUtf8(hp_absorb_cases::kDefaultResult);
+    QTest::newRow("combocalc Text37") << "combocalc" << QStringList{"Command4"} << "Text37" << kRotationAllTicked;
+    QTest::newRow("combocalc adddam(11)") << "combocalc" << QStringList{"Command4"} << "adddam(11)" << kRotationAllTicked;
+}
+
+void DamageWindowsTest::enterInABoxCalculates()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, box);
+    QFETCH(QString, expected);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    for (const QString &action : actions)
+        act(*shown, action);
+
+    QTest::keyClick(shown->findChild<QLineEdit *>(box), Qt::Key_Return);
+
+    QVERIFY(messenger.messages.empty());
+    QCOMPARE(shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->toPlainText(), shownResult(expected));
+}
+
+void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
+{
+    RecordingMessenger messenger;
+    CombocalcWindow window(messenger);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tickAll = window.findChild<QPushButton *>("Command4");
+    auto *untickAll = window.findChild<QPushButton *>("Command5");
+    // Only a small drawn picture, and a name for screen readers.
+    QCOMPARE(tickAll->iconSize(), QSize(18, 18));
+    QCOMPARE(untickAll->iconSize(), QSize(19, 19));
+    QVERIFY(!tickAll->icon().isNull() && !untickAll->icon().isNull());
+    QCOMPARE(tickAll->accessibleName(), QStringLiteral("모두 선택"));
+    QCOMPARE(untickAll->accessibleName(), QStringLiteral("모두 해제"));
+
+    const QList<QCheckBox *> boxes = slotCheckBoxes(window);
+    const QStringList fields = windowState(window).filter(QStringLiteral("="));
+    QTest::mouseClick(boxes[3], Qt::LeftButton);
+    QTest::mouseClick(tickAll, Qt::LeftButton);
+    for (QCheckBox *box : boxes)
+        QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+    QTest::mouseClick(tickAll, Qt::LeftButton);
+    for (QCheckBox *box : boxes)
+        QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+
+    QTest::mouseClick(untickAll, Qt::LeftButton);
+    for (QCheckBox *box : boxes)
+        QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+    // The boxes' texts and the result box are left alone.
+    QCOMPARE(windowState(window).filter(QStringLiteral("=")), fields);
+    QVERIFY(messenger.messages.empty());
+}
+
+void DamageWindowsTest::zeroButtonEmptiesTheSlotsAndKeepsTheTicks()
+{
+    RecordingMessenger messenger;
+    CombocalcWindow window(messenger);
+    for (const char *action : {"sk(2)", "sk(9)", "Text44=1234", "Text43=7", "Text37=45", "cool(5)=abc"})
+        act(window, QString::fromLatin1(action));
+    window.findChild<QPlainTextEdit *>("text1")->setPlainText(QStringLiteral("지난 결과"));
+
+    QTest::mouseClick(window.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+
+    const QList<QLineEdit *> fields = slotFields(window);
+    QCOMPARE(fields.size(), 36);
+    for (QLineEdit *field : fields)
+        QCOMPARE(field->text(), QStringLiteral("0"));
+    const QList<QCheckBox *> boxes = slotCheckBoxes(window);
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(boxes[i]->isChecked(), i == 2 || i == 9);
+    QCOMPARE(window.findChild<QLineEdit *>("Text44")->text(), QStringLiteral("1234"));
+    QCOMPARE(window.findChild<QLineEdit *>("Text43")->text(), QStringLiteral("7"));
+    QCOMPARE(window.findChild<QLineEdit *>("Text37")->text(), QStringLiteral("45"));
+    QCOMPARE(window.findChild<QPlainTextEdit *>("text1")->toPlainText(), QStringLiteral("지난 결과"));
+    QVERIFY(messenger.messages.empty());
+}
+
+void DamageWindowsTest::closeButtonHidesAndUnloads_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("m_penalty") << "m_penalty" << "Command2";
+    QTest::newRow("absorb") << "absorb" << "Command2";
+    QTest::newRow("combocalc") << "combocalc" << "Command3";
+}
+
+void DamageWindowsTest::closeButtonHidesAndUnloads()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    QSignalSpy unload(shown.get(), &FormWindow::unloadRequested);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    QTest::mouseClick(shown->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QVERIFY(shown->isHidden());
+    QCOMPARE(unload.count(), 1);
+    QVERIFY(messenger.messages.empty());
+}
+
+void DamageWindowsTest::titleBarCloseUnloads_data()
+{
+    addWindowRows();
+}
+
+void DamageWindowsTest::titleBarCloseUnloads()
+{
+    QFETCH(QString, window);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    QSignalSpy unload(shown.get(), &FormWindow::unloadRequested);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    QVERIFY(shown->close());
+
+    QCOMPARE(unload.count(), 1);
+}
+
+void DamageWindowsTest::captionsFitAndEveryControlHasAName_data()
+{
+    addWindowRows();
+}
+
+void DamageWindowsTest::captionsFitAndEveryControlHasAName()
+{
+    QFETCH(QString, window);
+
+    RecordingMessenger messenger;
+    const auto shown = openWindow(window, messenger);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    const QStringList clipped = testing::clippedCaptions(shown.get());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    const QStringList unnamed = testing::unnamedControls(shown.get());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(" "))));
+    const QString resultName =
+        QAccessible::queryAccessibleInterface(shown->findChild<QWidget *>(resultBoxOf(window)))->text(QAccessible::Name);
+    QCOMPARE(resultName, QStringLiteral("계산 결과"));
+}
+
+QTEST_MAIN(DamageWindowsTest)
+#include "damage_windows_test.moc"

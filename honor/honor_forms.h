@@ -1,0 +1,10 @@
+// Window table of the honor rank calculator.
+#pragma once
+
+#include "common/form.h"
+
+namespace vantor {
+
+extern const FormSpec kHonorForm;
+
+}  // namespace vantor

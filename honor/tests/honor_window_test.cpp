@@ -1,0 +1,386 @@
+// Drives the honor rank window as a player does: its layout, the rank lists, calculate and close.
+#include "common/app_look.h"
+#include "common/tests/ui_test_support.h"
+#include "common/twips.h"
+#include "honor/honor_window.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace vantor;
+using vantor::testing::ModalWatchdog;
+using vantor::testing::RecordingMessenger;
+
+namespace {
+
+const QString kDefaultResult = QStringLiteral("2등급 기준 명예점수 : 20,000\n필요한 명예점수 : 10,000\nWexp 요구량 : 100");
+
+QString shownText(const QWidget *control)
+{
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (auto *box = qobject_cast<const QComboBox *>(control))
+        return box->currentText();
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+QStringList items(const QComboBox *list)
+{
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i);
+    return shown;
+}
+
+QStringList numbers(int first, int last)
+{
+    QStringList shown;
+    for (int n = first; n <= last; ++n)
+        shown << QString::number(n);
+    return shown;
+}
+
+// Built and loaded as the window manager does when the menu opens the calculator.
+struct OpenWindow {
+    RecordingMessenger messenger;
+    std::unique_ptr<HonorWindow> window;
+
+    OpenWindow() : window(std::make_unique<HonorWindow>(messenger)) { window->loadHandler(); }
+    template <typename T>
+    T *get(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QComboBox *currentRank() const { return get<QComboBox>("Combo1"); }
+    QLineEdit *points() const { return get<QLineEdit>("Text1"); }
+    QComboBox *targetRank() const { return get<QComboBox>("Combo2"); }
+    QPlainTextEdit *result() const { return get<QPlainTextEdit>("Text2"); }
+    void calculate() const { QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton); }
+    // Everything the player can see change: the three inputs, both lists and the result.
+    QStringList state() const
+    {
+        return QStringList{currentRank()->currentText(), points()->text(), targetRank()->currentText(),
+                           result()->toPlainText()}
+            + items(currentRank()) + items(targetRank());
+    }
+};
+
+void retype(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class HonorWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void window();
+    void controls_data();
+    void controls();
+    void loadFillsTheListsAndKeepsTheirTexts();
+    void typedRanksStayAsTypedAndAreNeverAdded();
+    void calculateWritesTheThreeLines_data();
+    void calculateWritesTheThreeLines();
+    void refusedLeavesEverythingAsItWas_data();
+    void refusedLeavesEverythingAsItWas();
+    void enterInAnInputCalculates_data();
+    void enterInAnInputCalculates();
+    void closeButtonHidesAndUnloads();
+    void titleBarCloseUnloads();
+    void captionsFitAndEveryControlHasAName();
+
+private:
+    ModalWatchdog watchdog;
+};
+
+void HonorWindowTest::initTestCase()
+{
+    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void HonorWindowTest::cleanup()
+{
+    QVERIFY(watchdog.takeSeen().isEmpty());
+}
+
+void HonorWindowTest::window()
+{
+    OpenWindow open;
+    QCOMPARE(open.window->objectName(), QStringLiteral("honor"));
+    QCOMPARE(open.window->windowTitle(), QStringLiteral("명예등급 계산"));
+    // 6975 × 2430 twips, and the player cannot resize it.
+    QCOMPARE(open.window->size(), QSize(465, 162));
+    QCOMPARE(open.window->minimumSize(), open.window->maximumSize());
+    QVERIFY(!(open.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
+}
+
+void HonorWindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("buddy");  // for a label: the box a screen reader announces it with
+
+    const auto row = [](const char *name, const char *type, const char *parent, const char *text, QRect twips,
+                        const char *buddy = "") {
+        QTest::newRow(name) << name << type << parent << QString::fromUtf8(text) << twips << buddy;
+    };
+    row("Frame1", "vantor::FormFrame", "honor", "입력 사항", {120, 120, 3495, 1575});
+    row("Label1", "QLabel", "Frame1", "현재 명예등급 : ", {120, 400, 1335, 255}, "Combo1");
+    row("Combo1", "QComboBox", "Frame1", "1", {1560, 360, 735, 300});
+    row("Label2", "QLabel", "Frame1", "현재 명예점수 : ", {120, 765, 1335, 255}, "Text1");
+    row("Text1", "QLineEdit", "Frame1", "10000", {1560, 720, 1575, 270});
+    row("Label3", "QLabel", "Frame1", "목표 명예등급 : ", {120, 1125, 1335, 255}, "Combo2");
+    row("Combo2", "QComboBox", "Frame1", "2", {1560, 1080, 735, 300});
+    row("Text2", "QPlainTextEdit", "honor", "", {3720, 200, 3135, 2055});
+    row("Command1", "vantor::CommandButton", "honor", "계산하기", {240, 1920, 1455, 375});
+    row("Command2", "vantor::CommandButton", "honor", "닫기", {2040, 1920, 1455, 375});
+}
+
+void HonorWindowTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, parent);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    QFETCH(QString, buddy);
+
+    OpenWindow open;
+    const QWidget *control = open.window->findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), type);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(shownText(control), text);
+    const PixelRect px = toPixels({twips.x(), twips.y(), twips.width(), twips.height()});
+    QCOMPARE(control->geometry(), QRect(px.x, px.y, px.width, px.height));
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        QVERIFY(label->buddy() != nullptr);
+        QCOMPARE(label->buddy()->objectName(), buddy);
+    }
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void HonorWindowTest::loadFillsTheListsAndKeepsTheirTexts()
+{
+    OpenWindow open;
+    QCOMPARE(items(open.currentRank()), numbers(1, 19));
+    QCOMPARE(items(open.targetRank()), numbers(2, 20));
+    QVERIFY(open.currentRank()->isEditable());
+    QVERIFY(open.targetRank()->isEditable());
+    QCOMPARE(open.currentRank()->currentText(), QStringLiteral("1"));
+    QCOMPARE(open.targetRank()->currentText(), QStringLiteral("2"));
+    QCOMPARE(open.points()->text(), QStringLiteral("10000"));
+    QCOMPARE(open.result()->toPlainText(), QString());
+}
+
+void HonorWindowTest::typedRanksStayAsTypedAndAreNeverAdded()
+{
+    OpenWindow open;
+    open.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+
+    // "1" begins items of the target list ("10" to "19"); the box still holds just the "1", as a
+    // player typing into the focused list sees it.
+    open.window->activateWindow();
+    open.targetRank()->setFocus();
+    QTRY_VERIFY(open.targetRank()->lineEdit()->hasFocus());
+    retype(open.targetRank()->lineEdit(), QStringLiteral("1"));
+    QCOMPARE(open.targetRank()->currentText(), QStringLiteral("1"));
+    retype(open.targetRank()->lineEdit(), QStringLiteral("15"));
+    QTest::keyClick(open.targetRank()->lineEdit(), Qt::Key_Return);
+    retype(open.currentRank()->lineEdit(), QStringLiteral("25"));
+    QTest::keyClick(open.currentRank()->lineEdit(), Qt::Key_Return);
+
+    QCOMPARE(items(open.currentRank()), numbers(1, 19));
+    QCOMPARE(items(open.targetRank()), numbers(2, 20));
+    QCOMPARE(open.currentRank()->currentText(), QStringLiteral("25"));
+    QCOMPARE(open.targetRank()->currentText(), QStringLiteral("15"));
+
+    // Picking from a list shows the item picked.
+    open.targetRank()->setCurrentIndex(5);
+    QCOMPARE(open.targetRank()->currentText(), QStringLiteral("7"));
+}
+
+void HonorWindowTest::calculateWritesTheThreeLines_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("defaults") << "1" << "10000" << "2" << kDefaultResult;
+    QTest::newRow("running rank from 5 to 7")
+        << "5" << "160000" << "7" << "7등급 기준 명예점수 : 640,000\n필요한 명예점수 : 480,000\nWexp 요구량 : 800";
+    QTest::newRow("target typed 02")
+        << "1" << "10000" << "02" << "02등급 기준 명예점수 : 20,000\n필요한 명예점수 : 10,000\nWexp 요구량 : 100";
+}
+
+void HonorWindowTest::calculateWritesTheThreeLines()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, points);
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+
+    OpenWindow open;
+    open.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    retype(open.currentRank()->lineEdit(), current);
+    retype(open.points(), points);
+    retype(open.targetRank()->lineEdit(), target);
+    open.result()->setPlainText(QStringLiteral("지난 결과"));
+
+    open.calculate();
+
+    QVERIFY(open.messenger.messages.empty());
+    QCOMPARE(open.result()->toPlainText(), expected);
+    if (QTest::currentDataTag() == QLatin1String("defaults"))
+        testing::saveSnapshot(open.window.get());
+}
+
+void HonorWindowTest::refusedLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("current rank") << "abc" << "10000" << "2" << "입력된 현재 명예등급이 올바르지 않습니다.";
+    QTest::newRow("points") << "1" << "50%" << "2" << "입력된 현재 명예점수가 올바르지 않습니다.";
+    QTest::newRow("target rank") << "1" << "10000" << "" << "입력된 목표 명예등급이 올바르지 않습니다.";
+    QTest::newRow("target not above") << "2" << "20000" << "2"
+                                      << "입력된 목표 명예등급이 현재목표 등급과 같거나 작아서는 안됩니다.";
+    QTest::newRow("current at the top") << "20" << "1430000000" << "21" << "현재 명예등급이 20등급이상으로 설정될 수 없습니다.";
+    QTest::newRow("current rank 0") << "0" << "0" << "2" << "0등급 이하의 명예등급 계산은 지원하지 않습니다.";
+    QTest::newRow("negative points") << "1" << "-1" << "2" << "0점 미만의 명예점수 계산은 지원하지 않습니다.";
+    QTest::newRow("points beyond rank 20")
+        << "1" << "5242880000" << "2" << "현재 명예점수는 이미 명예등급 20 이상의 점수이므로 계산 되지 않습니다.";
+    QTest::newRow("points out of the rank's range")
+        << "1" << "20000" << "2"
+        << "명예점수와 명예등급이 제대로 일치 하지 않습니다. 1등급의 명예점수 범위는 10,000~20,000점 사이입니다.";
+    QTest::newRow("target above 20") << "1" << "10000" << "21" << "입력된 목표 명예등급이 올바르지 않습니다.";
+}
+
+void HonorWindowTest::refusedLeavesEverythingAsItWas()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, points);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+
+    OpenWindow open;
+    retype(open.currentRank()->lineEdit(), current);
+    retype(open.points(), points);
+    retype(open.targetRank()->lineEdit(), target);
+    open.result()->setPlainText(QStringLiteral("지난 결과"));
+    const QStringList before = open.state();
+
+    open.calculate();
+
+    QCOMPARE(open.messenger.messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(open.messenger.messages[0].text), message);
+    QVERIFY(open.messenger.messages[0].kind == MessageKind::Error);
+    QCOMPARE(open.state(), before);
+}
+
+void HonorWindowTest::enterInAnInputCalculates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Combo1") << "Combo1";
+    QTest::newRow("Text1") << "Text1";
+    QTest::newRow("Combo2") << "Combo2";
+}
+
+void HonorWindowTest::enterInAnInputCalculates()
+{
+    QFETCH(QString, name);
+
+    OpenWindow open;
+    QWidget *input = open.window->findChild<QWidget *>(name);
+    if (auto *list = qobject_cast<QComboBox *>(input))
+        input = list->lineEdit();
+    QTest::keyClick(input, Qt::Key_Return);
+
+    QVERIFY(open.messenger.messages.empty());
+    QCOMPARE(open.result()->toPlainText(), kDefaultResult);
+}
+
+void HonorWindowTest::closeButtonHidesAndUnloads()
+{
+    OpenWindow open;
+    QSignalSpy unload(open.window.get(), &FormWindow::unloadRequested);
+    open.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+
+    QTest::mouseClick(open.get<QPushButton>("Command2"), Qt::LeftButton);
+
+    QVERIFY(open.window->isHidden());
+    QCOMPARE(unload.count(), 1);
+}
+
+void HonorWindowTest::titleBarCloseUnloads()
+{
+    OpenWindow open;
+    QSignalSpy unload(open.window.get(), &FormWindow::unloadRequested);
+    open.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+
+    QVERIFY(open.window->close());
+
+    QCOMPARE(unload.count(), 1);
+}
+
+void HonorWindowTest::captionsFitAndEveryControlHasAName()
+{
+    OpenWindow open;
+    open.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+
+    const QStringList clipped = testing::clippedCaptions(open.window.get());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    const QStringList unnamed = testing::unnamedControls(open.window.get());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(" "))));
+    auto name = [&](const char *control) {
+        return QAccessible::queryAccessibleInterface(open.get<QWidget>(control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("Text1"), QStringLiteral("현재 명예점수 : "));
+    QCOMPARE(name("Text2"), QStringLiteral("계산 결과"));
+    // A drop-down list is announced by its text here, with the label that names it (and its
+    // frame) as its labels.
+    QStringList labels;
+    for (const auto &relation : QAccessible::queryAccessibleInterface(open.get<QWidget>("Combo2"))->relations(QAccessible::Label))
+        labels << relation.first->object()->objectName();
+    QVERIFY2(labels.contains(QStringLiteral("Label3")), qPrintable(labels.join(QLatin1Char(' '))));
+}
+
+QTEST_MAIN(HonorWindowTest)
+#include "honor_window_test.moc"

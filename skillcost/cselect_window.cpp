@@ -1,0 +1,55 @@
+// The chooser opens the chosen class's sheet through the window lifecycle and closes itself.
+#include "skillcost/cselect_window.h"
+
+#include "common/messenger.h"
+#include "common/windows.h"
+#include "skillcost/skill_prices.h"
+#include "skillcost/skillcost_forms.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+
+namespace vantor {
+
+namespace {
+
+// The chooser's own record of the last choice; no sheet or calculation reads it.
+std::int16_t g_skillClassChoice = 0;
+
+}  // namespace
+
+std::int16_t skillClassChoice()
+{
+    return g_skillClassChoice;
+}
+
+CselectWindow::CselectWindow(Windows &windows, Messenger &messenger)
+    : FormWindow(kCselectForm), m_windows(windows), m_messenger(messenger)
+{
+    connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, &CselectWindow::confirm);
+}
+
+void CselectWindow::loadHandler()
+{
+    m_messenger.showMessage("원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information);
+}
+
+void CselectWindow::confirm()
+{
+    // op(0) to op(5) stand for the classes 1 to 6; one of them is always selected.
+    for (int option = 0; option < static_cast<int>(kSkillClasses.size()); ++option) {
+        if (!form().get<QRadioButton>("op(" + std::to_string(option) + ")")->isChecked())
+            continue;
+        g_skillClassChoice = static_cast<std::int16_t>(option + 1);
+        const WindowId sheet = sheetLayout(option + 1).window;
+        m_windows.load(sheet);
+        m_windows.show(sheet);
+        m_windows.hide(WindowId::Cselect);
+        m_windows.unload(WindowId::Cselect);
+        return;
+    }
+}
+
+}  // namespace vantor

@@ -1,0 +1,217 @@
+// The stat calculator as the suite opens it: menu, chooser and sheets through the real window
+// manager, so that an open sheet of the chosen class comes back as the player left it.
+#include "common/app_look.h"
+#include "common/form_window.h"
+#include "common/tests/ui_test_support.h"
+#include "shell/link_opener.h"
+#include "shell/suite.h"
+#include "shell/window_manager.h"
+#include "stats/cselect2_window.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vantor;
+
+namespace {
+
+class NoLinks final : public LinkOpener {
+public:
+    bool open(std::string_view) override { return true; }
+};
+
+// Records each message together with what the test wants to know at that moment.
+class WatchingMessenger final : public Messenger {
+public:
+    void showMessage(std::string_view text, MessageKind kind) override
+    {
+        messages.push_back({std::string(text), kind});
+        if (onMessage)
+            onMessage();
+    }
+    std::vector<Message> messages;
+    std::function<void()> onMessage;
+};
+
+}  // namespace
+
+class StatsLifecycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void noClassChosenAtStart();
+    void menuOpensTheChooserAfterItsHint();
+    void chosenSheetOpensWithItsClassTexts();
+    void openSheetOfTheChosenClassComesBackAsItWas();
+    void menuClosesTheFirstSheetOnly();
+    void sheetsOutliveTheMenu();
+
+private:
+    FormWindow *window(WindowId id) const { return m_windows->window(id); }
+    void openChooser();
+    void choose(int option);
+
+    WatchingMessenger m_messenger;
+    NoLinks m_links;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<WindowManager> m_windows;
+    int m_ends = 0;
+    testing::ModalWatchdog m_watchdog;
+};
+
+void StatsLifecycleTest::initTestCase()
+{
+    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void StatsLifecycleTest::init()
+{
+    m_messenger.messages.clear();
+    m_messenger.onMessage = nullptr;
+    m_ends = 0;
+    m_services = std::make_unique<Services>(Services{m_messenger, m_links, builtInAddresses()});
+    m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
+    registerWindows(*m_windows, *m_services);
+    m_windows->show(WindowId::Main);
+}
+
+void StatsLifecycleTest::cleanup()
+{
+    m_windows.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_watchdog.takeSeen().isEmpty());
+}
+
+void StatsLifecycleTest::openChooser()
+{
+    QTest::mouseClick(window(WindowId::Main)->findChild<QPushButton *>("Command4"), Qt::LeftButton);
+}
+
+void StatsLifecycleTest::choose(int option)
+{
+    FormWindow *chooser = window(WindowId::Cselect2);
+    QVERIFY(chooser != nullptr);
+    QTest::mouseClick(chooser->findChild<QRadioButton *>(QStringLiteral("op(%1)").arg(option)), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+}
+
+void StatsLifecycleTest::noClassChosenAtStart()
+{
+    QCOMPARE(stats::statClassChoice(), 0);
+}
+
+void StatsLifecycleTest::menuOpensTheChooserAfterItsHint()
+{
+    bool visibleAtHint = true;
+    m_messenger.onMessage = [&] { visibleAtHint = window(WindowId::Cselect2)->isVisible(); };
+
+    openChooser();
+
+    QCOMPARE(m_messenger.messages.size(), std::size_t{1});
+    QCOMPARE(m_messenger.messages[0],
+             (Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}));
+    QVERIFY(!visibleAtHint);
+    QVERIFY(window(WindowId::Cselect2)->isVisible());
+
+    // Every time the menu opens it.
+    openChooser();
+    QCOMPARE(m_messenger.messages.size(), std::size_t{2});
+}
+
+void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
+{
+    openChooser();
+    QPointer<FormWindow> chooser = window(WindowId::Cselect2);
+    choose(2);
+
+    QCOMPARE(stats::statClassChoice(), 3);
+    FormWindow *sheet = window(WindowId::Statcalc3);
+    QVERIFY(sheet != nullptr && sheet->isVisible());
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("위저드 스텟 계산"));
+    QCOMPARE(sheet->findChild<QLineEdit *>("lvl")->text(), QStringLiteral("1"));
+    QCOMPARE(sheet->findChild<QLineEdit *>("Text1")->text(), QStringLiteral("3"));
+    QCOMPARE(sheet->findChild<QLineEdit *>("Text2")->text(), QStringLiteral("26"));
+    QCOMPARE(sheet->findChild<QLineEdit *>("Text3")->text(), QStringLiteral("6"));
+    QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(chooser.isNull());
+    QCOMPARE(m_messenger.messages.size(), std::size_t{1});  // the chooser's hint only
+}
+
+void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
+{
+    openChooser();
+    choose(2);
+    QPointer<FormWindow> sheet = window(WindowId::Statcalc3);
+    QLineEdit *strength = sheet->findChild<QLineEdit *>("Text1");
+    strength->selectAll();
+    QTest::keyClicks(strength, QStringLiteral("13"));
+    QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
+    const QPoint movedTo = sheet->pos() + QPoint(5, 5);
+    sheet->move(movedTo);
+
+    openChooser();
+    choose(2);
+
+    QCOMPARE(window(WindowId::Statcalc3), sheet.data());
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(strength->text(), QStringLiteral("13"));
+    QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
+    QCOMPARE(sheet->pos(), movedTo);
+}
+
+void StatsLifecycleTest::menuClosesTheFirstSheetOnly()
+{
+    openChooser();
+    choose(0);
+    QPointer<FormWindow> warrior = window(WindowId::Statcalc1);
+    warrior->findChild<QLineEdit *>("lvl")->selectAll();
+    QTest::keyClicks(warrior->findChild<QLineEdit *>("lvl"), QStringLiteral("10"));
+    openChooser();
+    choose(1);
+    QPointer<FormWindow> blader = window(WindowId::Statcalc2);
+
+    // "스텟 계산" unloads statcalc1 and none of the others.
+    openChooser();
+    QVERIFY(!m_windows->isLoaded(WindowId::Statcalc1));
+    QCOMPARE(window(WindowId::Statcalc2), blader.data());
+    choose(0);
+
+    FormWindow *fresh = window(WindowId::Statcalc1);
+    QVERIFY(fresh != nullptr && fresh != warrior);
+    QCOMPARE(fresh->findChild<QLineEdit *>("lvl")->text(), QStringLiteral("1"));
+    QCOMPARE(fresh->findChild<QLineEdit *>("Text9")->text(), QStringLiteral("50"));
+}
+
+void StatsLifecycleTest::sheetsOutliveTheMenu()
+{
+    openChooser();
+    choose(4);
+    openChooser();
+
+    QVERIFY(window(WindowId::Main)->close());
+    QCoreApplication::processEvents();
+    QVERIFY(m_windows->isLoaded(WindowId::Statcalc5));
+    QVERIFY(m_windows->isLoaded(WindowId::Cselect2));
+    QCOMPARE(m_ends, 0);
+
+    // The chooser still works without the menu; the program ends with the last sheet.
+    choose(5);
+    QVERIFY(m_windows->isLoaded(WindowId::Statcalc6));
+    QVERIFY(window(WindowId::Statcalc5)->close());
+    QVERIFY(window(WindowId::Statcalc6)->close());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_ends, 1);
+}
+
+QTEST_MAIN(StatsLifecycleTest)
+#include "stats_lifecycle_test.moc"
