@@ -48,6 +48,13 @@ QFont interfaceFont()
     font.setFamilies({QStringLiteral("Malgun Gothic"), QStringLiteral("NanumBarunGothic"),
                       QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
     font.setPointSize(9);
+#ifndef Q_OS_WIN
+    // Heights snapped to the pixel grid, shapes and advances left alone. Left to the desktop,
+    // the hinting is none as soon as any screen is scaled (and on desktops set to none), and
+    // then the comma's tail at 100 % is a single faint pixel below the point. Windows keeps its
+    // own rendering of its own font.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 
