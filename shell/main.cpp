@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -51,10 +53,17 @@ int main(int argc, char *argv[])
     vantor::WindowManager windows([] { QCoreApplication::quit(); });
     vantor::registerWindows(windows, services);
     windows.show(vantor::WindowId::Main);
-    // The menu's first frame does not need the icon; the title bar and the task bar take it a
-    // moment later.
+    // The menu's first frame does not need the icon: the title bar and the task bar take it
+    // once that frame is on the screen, or after a second should the menu start minimised and
+    // paint nothing.
     QWidget *menu = windows.window(vantor::WindowId::Main);
-    vantor::afterFirstFrame(menu, [] { QApplication::setWindowIcon(vantor::applicationIcon()); });
+    bool iconSet = false;
+    const auto setIcon = [&iconSet] {
+        if (!std::exchange(iconSet, true))
+            QApplication::setWindowIcon(vantor::applicationIcon());
+    };
+    vantor::afterFirstFrame(menu, setIcon);
+    QTimer::singleShot(1000, &app, setIcon);
     vantor::reportFirstFrame(menu);
     return QApplication::exec();
 }
