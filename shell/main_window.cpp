@@ -14,13 +14,11 @@
 namespace vantor {
 
 MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links,
-                       const AddressSettings &addresses, const std::function<bool(WindowId)> &available)
+                       const AddressSettings &addresses)
     : FormWindow(kMainForm), m_windows(windows)
 {
     for (const MenuEntry &entry : kMenuEntries) {
         auto *button = form().get<QPushButton>(entry.button);
-        // A tool that this build does not have yet stays visibly unavailable.
-        button->setEnabled(!available || available(entry.target));
         connect(button, &QPushButton::clicked, this, [this, &entry] {
             for (WindowId id : entry.unloadFirst)
                 m_windows.unload(id);

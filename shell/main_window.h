@@ -5,7 +5,6 @@
 #include "common/window_id.h"
 #include "shell/addresses.h"
 
-#include <functional>
 
 namespace vantor {
 
@@ -16,9 +15,7 @@ class Windows;
 class MainWindow final : public FormWindow {
     Q_OBJECT
 public:
-    // available tells which tools this build has; the others' buttons are greyed out.
-    MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links, const AddressSettings &addresses,
-               const std::function<bool(WindowId)> &available = {});
+    MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links, const AddressSettings &addresses);
 
     // Closing the menu closes the damage tools and skill sheets with it, and nothing else.
     void unloadHandler() override;

@@ -21,8 +21,7 @@ namespace vantor {
 void registerWindows(WindowManager &windows, const Services &services)
 {
     windows.registerWindow(WindowId::Main, [&windows, &services] {
-        return new MainWindow(windows, services.messenger, services.links, services.addresses,
-                              [&windows](WindowId id) { return windows.isRegistered(id); });
+        return new MainWindow(windows, services.messenger, services.links, services.addresses);
     });
     windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
     windows.registerWindow(WindowId::Cselect,

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +57,46 @@ private:
     QTimer m_timer;
     QStringList m_seen;
 };
+
+// What a control shows: a frame's caption, a box's text, a list's shown text, a caption.
+inline QString shownText(const QWidget *control)
+{
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (auto *box = qobject_cast<const QComboBox *>(control))
+        return box->currentText();
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+// A calculation's CR LF result text as its multi-line box shows it: Qt keeps plain line feeds.
+inline QString asShown(const QString &resultText)
+{
+    return QString(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Replaces a box's text as a player does: select all, delete, type.
+inline void retype(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    // QTest types only ASCII key by key; Hangul arrives as one key event carrying its text, the
+    // way an input method hands over a finished syllable.
+    if (ascii)
+        QTest::keyClicks(box, text);
+    else
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+}
 
 // Captions wider than their control at the interface font; empty when everything fits.
 inline QStringList clippedCaptions(const QWidget *window)

@@ -16,6 +16,8 @@ using namespace vantor;
 using vantor::cdamage_cases::kBoxes;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
+using vantor::testing::retype;
+using vantor::testing::shownText;
 
 namespace {
 
@@ -30,20 +32,6 @@ QString shownResult(std::string_view resultText)
     return fromUtf8(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QString shownText(const QWidget *control)
-{
-    if (auto *frame = qobject_cast<const QGroupBox *>(control))
-        return frame->title();
-    if (auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text();
-    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
-        return box->toPlainText();
-    if (auto *button = qobject_cast<const QPushButton *>(control))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    return {};
-}
 
 QStringList inputTexts(const QWidget &window)
 {
@@ -53,11 +41,6 @@ QStringList inputTexts(const QWidget &window)
     return texts;
 }
 
-void retype(QLineEdit *box, const QString &text)
-{
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 }  // namespace
 

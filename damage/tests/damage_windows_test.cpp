@@ -21,6 +21,7 @@
 using namespace vantor;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
+using vantor::testing::shownText;
 
 namespace {
 
@@ -58,20 +59,6 @@ QString resultBoxOf(const QString &window)
                                                 : QStringLiteral("text1");
 }
 
-QString shownText(const QWidget *control)
-{
-    if (auto *frame = qobject_cast<const QGroupBox *>(control))
-        return frame->title();
-    if (auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text();
-    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
-        return box->toPlainText();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    return {};
-}
 
 // What the player does before a click of Command1: "Text1=3000" retypes a box, "sk(3)" or
 // "Command4" clicks a check box or a button.

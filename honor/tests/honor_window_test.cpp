@@ -19,27 +19,13 @@
 using namespace vantor;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
+using vantor::testing::retype;
+using vantor::testing::shownText;
 
 namespace {
 
 const QString kDefaultResult = QStringLiteral("2등급 기준 명예점수 : 20,000\n필요한 명예점수 : 10,000\nWexp 요구량 : 100");
 
-QString shownText(const QWidget *control)
-{
-    if (auto *frame = qobject_cast<const QGroupBox *>(control))
-        return frame->title();
-    if (auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text();
-    if (auto *box = qobject_cast<const QComboBox *>(control))
-        return box->currentText();
-    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
-        return box->toPlainText();
-    if (auto *button = qobject_cast<const QPushButton *>(control))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    return {};
-}
 
 QStringList items(const QComboBox *list)
 {
@@ -82,14 +68,6 @@ struct OpenWindow {
     }
 };
 
-void retype(QLineEdit *box, const QString &text)
-{
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
 
 }  // namespace
 

@@ -59,7 +59,7 @@ private slots:
     void cleanup();
     void startShowsTheMenuAlone();
     void menuControlsStandWhereTheTableSays();
-    void onlyBuiltToolsCanBeOpened();
+    void everyWindowHasItsFactory();
     void damageButtonOpensAFreshCalculatorEveryTime();
     void skillCostButtonOpensTheChooserWhichOpensASheet();
     void closingTheMenuLeavesTheChooserUsable();
@@ -152,11 +152,10 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
     }
 }
 
-void MainWindowTest::onlyBuiltToolsCanBeOpened()
+void MainWindowTest::everyWindowHasItsFactory()
 {
-    for (const char *name :
-         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8", "Command9"})
-        QVERIFY2(button(name)->isEnabled(), name);
+    for (WindowId id : kAllWindows)
+        QVERIFY2(m_windows->isRegistered(id), windowName(id).data());
 }
 
 void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()

@@ -17,24 +17,14 @@
 using namespace vantor;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
+using vantor::testing::retype;
+using vantor::testing::shownText;
 
 namespace {
 
 const QString kDefaultText = QStringLiteral("#*#*#*#*#*#*");
 const QColor kBlack(0, 0, 0);
 
-QString shownText(const QWidget *control)
-{
-    if (auto *frame = qobject_cast<const QGroupBox *>(control))
-        return frame->title();
-    if (auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text();
-    if (auto *button = qobject_cast<const QPushButton *>(control))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    return {};
-}
 
 // Built and loaded as the window manager does when the menu opens the preview.
 struct OpenWindow {
@@ -51,20 +41,6 @@ struct OpenWindow {
     QColor previewBackground() const { return preview()->palette().color(QPalette::Base); }
 };
 
-void retype(QLineEdit *box, const QString &text)
-{
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    bool ascii = true;
-    for (QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
-    // QTest types only ASCII key by key; Hangul arrives as one key event carrying its text, the
-    // way an input method hands over a finished syllable.
-    if (ascii)
-        QTest::keyClicks(box, text);
-    else
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
-}
 
 // How many pixels of the box as drawn have exactly that colour.
 int pixelsOf(QWidget *box, const QColor &colour)
