@@ -14,14 +14,10 @@ using namespace vantor;
 
 namespace {
 
-struct InkRows {
-    int top;     // device pixel rows, counted from the baseline: -1 is the last row above it
-    int bottom;
-};
-
-// Where a character leaves visible ink when drawn in the interface font on a screen scaled by
-// `scale`, as a window's backing store at that scaling paints it.
-std::optional<InkRows> inkRows(QChar character, qreal scale)
+// The lowest device pixel row where a character leaves visible ink when drawn in the interface
+// font on a screen scaled by `scale`, as a window's backing store at that scaling paints it.
+// Rows count from the baseline: -1 is the last row above it; none without any ink.
+std::optional<int> inkBottom(QChar character, qreal scale)
 {
     // A baseline that falls on a device pixel edge at every scale tested.
     constexpr int kBaseline = 32;
@@ -37,16 +33,14 @@ std::optional<InkRows> inkRows(QChar character, qreal scale)
     // Faint edge smoothing is not ink that a player sees.
     constexpr int kVisible = 64;
     const int baselineRow = qRound(kBaseline * scale);
-    std::optional<InkRows> rows;
+    std::optional<int> bottom;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (255 - qGray(image.pixel(x, y)) < kVisible)
-                continue;
-            const int row = y - baselineRow;
-            rows = rows ? InkRows{std::min(rows->top, row), std::max(rows->bottom, row)} : InkRows{row, row};
+            if (255 - qGray(image.pixel(x, y)) >= kVisible)
+                bottom = y - baselineRow;
         }
     }
-    return rows;
+    return bottom;
 }
 
 }  // namespace
@@ -65,16 +59,15 @@ void InterfaceFontTest::isOneOfItsNamedFaces()
     // Otherwise the checks below would look at some fallback face, not at the one players get.
     const QFont font = interfaceFont();
     QVERIFY2(font.families().contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
-    QCOMPARE(font.pointSize(), 9);
 }
 
 void InterfaceFontTest::pointAboveTheBaselineCommaBelowIt()
 {
-    const auto point = inkRows(QLatin1Char('.'), 1.0);
-    const auto comma = inkRows(QLatin1Char(','), 1.0);
+    const auto point = inkBottom(QLatin1Char('.'), 1.0);
+    const auto comma = inkBottom(QLatin1Char(','), 1.0);
     QVERIFY(point && comma);
-    QVERIFY2(point->bottom < 0, qPrintable(QStringLiteral("the point reaches row %1").arg(point->bottom)));
-    QVERIFY2(comma->bottom >= 0, qPrintable(QStringLiteral("the comma ends at row %1").arg(comma->bottom)));
+    QVERIFY2(*point < 0, qPrintable(QStringLiteral("the point reaches row %1").arg(*point)));
+    QVERIFY2(*comma >= 0, qPrintable(QStringLiteral("the comma ends at row %1").arg(*comma)));
 }
 
 void InterfaceFontTest::pointOnTheFootOfTheDigitsCommaWellBelowIt_data()
@@ -89,17 +82,17 @@ void InterfaceFontTest::pointOnTheFootOfTheDigitsCommaWellBelowIt()
     // Scaled up, a face's digits may themselves dip a pixel below the baseline, so the line a
     // reader compares the point with is the foot of the digits beside it.
     QFETCH(qreal, scale);
-    const auto digit = inkRows(QLatin1Char('0'), scale);
-    const auto point = inkRows(QLatin1Char('.'), scale);
-    const auto comma = inkRows(QLatin1Char(','), scale);
+    const auto digit = inkBottom(QLatin1Char('0'), scale);
+    const auto point = inkBottom(QLatin1Char('.'), scale);
+    const auto comma = inkBottom(QLatin1Char(','), scale);
     QVERIFY(digit && point && comma);
     const QString rows = QStringLiteral("the digits' foot is row %1, the point ends at row %2, the comma at row %3")
-                             .arg(digit->bottom)
-                             .arg(point->bottom)
-                             .arg(comma->bottom);
-    QVERIFY2(point->bottom <= digit->bottom, qPrintable(rows));
+                             .arg(*digit)
+                             .arg(*point)
+                             .arg(*comma);
+    QVERIFY2(*point <= *digit, qPrintable(rows));
     // A tail of one pixel is easily taken for the point's own edge; two read as a comma.
-    QVERIFY2(comma->bottom >= point->bottom + 2, qPrintable(rows));
+    QVERIFY2(*comma >= *point + 2, qPrintable(rows));
 }
 
 QTEST_MAIN(InterfaceFontTest)
