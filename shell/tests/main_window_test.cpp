@@ -77,7 +77,7 @@ private slots:
     void otherDamageToolsOpenAfreshAndClose();
     void penaltyPrintsTheConfiguredArticle();
     void closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers();
-    void everyCaptionFits();
+    void everyCaptionFitsAndEveryControlHasAName();
 
 private:
     FormWindow *mainWindow() const { return m_windows->window(WindowId::Main); }
@@ -431,7 +431,7 @@ void MainWindowTest::closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers()
     QCOMPARE(m_ends, 0);
 }
 
-void MainWindowTest::everyCaptionFits()
+void MainWindowTest::everyCaptionFitsAndEveryControlHasAName()
 {
     // With the addresses this build shows players, not the test's own.
     MainWindow window(*m_windows, m_messenger, m_links, builtInAddresses());
@@ -439,6 +439,8 @@ void MainWindowTest::everyCaptionFits()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList clipped = testing::clippedCaptions(&window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    const QStringList unnamed = testing::unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     testing::saveSnapshot(&window);
 }
 
