@@ -38,7 +38,7 @@ void registerWindows(WindowManager &windows, const Services &services)
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
     windows.registerWindow(WindowId::Cselect2,
                            [&windows, &services] { return new stats::Cselect2Window(windows, services.messenger); });
-    for (stats::CharacterClass c : stats::kAllClasses) {
+    for (CharacterClass c : kAllClasses) {
         windows.registerWindow(stats::sheetWindow(c),
                                [c, &services] { return new stats::StatSheetWindow(c, services.messenger); });
     }

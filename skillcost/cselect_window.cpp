@@ -1,6 +1,7 @@
 // The chooser opens the chosen class's sheet through the window lifecycle and closes itself.
 #include "skillcost/cselect_window.h"
 
+#include "common/class_chooser_forms.h"
 #include "common/messenger.h"
 #include "common/windows.h"
 #include "skillcost/skill_prices.h"
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <string>
 
 namespace vantor {
 
@@ -33,17 +33,18 @@ CselectWindow::CselectWindow(Windows &windows, Messenger &messenger)
 
 void CselectWindow::loadHandler()
 {
-    m_messenger.showMessage("원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information);
+    m_messenger.showMessage(kChooserHint, MessageKind::Information);
 }
 
 void CselectWindow::confirm()
 {
     // op(0) to op(5) stand for the classes 1 to 6; one of them is always selected.
-    for (int option = 0; option < static_cast<int>(kSkillClasses.size()); ++option) {
-        if (!form().get<QRadioButton>("op(" + std::to_string(option) + ")")->isChecked())
+    for (CharacterClass c : kAllClasses) {
+        if (!form().get<QRadioButton>(classOptionName(c))->isChecked())
             continue;
-        g_skillClassChoice = static_cast<std::int16_t>(option + 1);
-        const WindowId sheet = sheetLayout(option + 1).window;
+        const int number = static_cast<int>(c);
+        g_skillClassChoice = static_cast<std::int16_t>(number);
+        const WindowId sheet = sheetLayout(number).window;
         m_windows.load(sheet);
         m_windows.show(sheet);
         m_windows.hide(WindowId::Cselect);

@@ -1,6 +1,8 @@
 // The class chooser's table, and the skill sheets' tables generated from each class's skills.
 #include "skillcost/skillcost_forms.h"
 
+#include "common/class_chooser_forms.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
@@ -12,17 +14,6 @@ namespace vantor {
 namespace {
 
 using K = ControlKind;
-
-constexpr std::array kCselectControls = {
-    ControlSpec{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4215, 1455}, .text = "직업 선택"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1095, 255}, .text = "워리어", .checked = true},
-    ControlSpec{.kind = K::OptionButton, .name = "op(1)", .parent = "Frame1", .rect = {1440, 480, 1095, 255}, .text = "블레이더"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(2)", .parent = "Frame1", .rect = {2640, 480, 1095, 255}, .text = "위저드"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(3)", .parent = "Frame1", .rect = {240, 960, 1095, 255}, .text = "포스 아처"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(4)", .parent = "Frame1", .rect = {1440, 960, 1095, 255}, .text = "포스 실더"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(5)", .parent = "Frame1", .rect = {2640, 960, 1455, 255}, .text = "포스 블레이더"},
-    ControlSpec{.kind = K::Button, .name = "Command1", .rect = {1320, 1800, 1815, 375}, .text = "확인"},
-};
 
 constexpr std::array<SheetLayout, 6> kSheetLayouts = {{
     {WindowId::Skillcalc1, "워리어 스킬 비용 계산", 15900, 12540, 8535, 8760, 8280,
@@ -175,7 +166,7 @@ const FormSpec kCselectForm{
     .caption = "스킬비 계산",
     .clientWidth = 4455,
     .clientHeight = 2295,
-    .controls = kCselectControls,
+    .controls = kClassChooserControls,
 };
 
 const std::array<int, kRankCount> kFrame2LabelTops = {240, 960, 1680, 2760, 3840, 4920, 6000, 7080, 8520, 9960};

@@ -1,26 +1,13 @@
 // The six classes and how each one's stats grow with level and with attribute points.
 #pragma once
 
+#include "common/character_class.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
 
 namespace vantor::stats {
-
-// Numbered as the game numbers them; the chooser's op(i) is class i + 1.
-enum class CharacterClass {
-    Warrior = 1,    // 워리어
-    Blader,         // 블레이더
-    Wizard,         // 위저드
-    ForceArcher,    // 포스 아처
-    ForceShielder,  // 포스 실더
-    ForceBlader,    // 포스 블레이더
-};
-
-inline constexpr std::array kAllClasses = {
-    CharacterClass::Warrior,     CharacterClass::Blader,        CharacterClass::Wizard,
-    CharacterClass::ForceArcher, CharacterClass::ForceShielder, CharacterClass::ForceBlader,
-};
 
 enum class Attribute {
     Strength,      // 힘

@@ -1,6 +1,7 @@
 // The chooser's frame of six classes, and the sheet's eleven rows of label, box, "+" and "-".
 #include "stats/stats_forms.h"
 
+#include "common/class_chooser_forms.h"
 #include "stats/stat_sheet.h"
 
 #include <array>
@@ -10,19 +11,6 @@ namespace vantor::stats {
 namespace {
 
 using K = ControlKind;
-
-constexpr std::array kCselect2Controls = {
-    ControlSpec{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4215, 1455}, .text = "직업 선택"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1095, 255}, .text = "워리어", .checked = true},
-    ControlSpec{.kind = K::OptionButton, .name = "op(1)", .parent = "Frame1", .rect = {1440, 480, 1095, 255}, .text = "블레이더"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(2)", .parent = "Frame1", .rect = {2640, 480, 1095, 255}, .text = "위저드"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(3)", .parent = "Frame1", .rect = {240, 960, 1095, 255}, .text = "포스 아처"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(4)", .parent = "Frame1", .rect = {1440, 960, 1095, 255}, .text = "포스 실더"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(5)", .parent = "Frame1", .rect = {2640, 960, 1455, 255}, .text = "포스 블레이더"},
-    ControlSpec{.kind = K::Button, .name = "Command1", .rect = {1320, 1800, 1815, 375}, .text = "확인"},
-};
-
-constexpr std::array<std::string_view, 6> kOptionNames = {"op(0)", "op(1)", "op(2)", "op(3)", "op(4)", "op(5)"};
 
 struct SheetLook {
     std::string_view caption;
@@ -96,13 +84,8 @@ const FormSpec kCselect2Form{
     .clientWidth = 4470,
     .clientHeight = 2310,
     .sizable = true,
-    .controls = kCselect2Controls,
+    .controls = kClassChooserControls,
 };
-
-std::string_view classOptionName(CharacterClass c)
-{
-    return kOptionNames[indexOf(c)];
-}
 
 WindowId sheetWindow(CharacterClass c)
 {
