@@ -1,4 +1,5 @@
 // Checks the HP absorb calculator's cap, its two limits and the messages that refuse a calculation.
+#include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/hp_absorb.h"
 #include "damage/tests/hp_absorb_cases.h"
@@ -126,11 +127,8 @@ void HpAbsorbTest::refused()
 
 void HpAbsorbTest::formIsSound()
 {
-    const std::vector<std::string> problems = formProblems(kAbsorbForm);
-    QStringList shown;
-    for (const std::string &problem : problems)
-        shown << QString::fromStdString(problem);
-    QVERIFY2(problems.empty(), qPrintable(shown.join(QStringLiteral("; "))));
+    const QString problems = testing::tableProblems(kAbsorbForm);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(HpAbsorbTest)

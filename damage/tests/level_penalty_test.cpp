@@ -1,4 +1,5 @@
 // Checks the level penalty calculator's result lines and the messages that refuse a calculation.
+#include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/level_penalty.h"
 #include "damage/tests/level_penalty_cases.h"
@@ -150,11 +151,8 @@ void LevelPenaltyTest::refused()
 
 void LevelPenaltyTest::formIsSound()
 {
-    const std::vector<std::string> problems = formProblems(kMPenaltyForm);
-    QStringList shown;
-    for (const std::string &problem : problems)
-        shown << QString::fromStdString(problem);
-    QVERIFY2(problems.empty(), qPrintable(shown.join(QStringLiteral("; "))));
+    const QString problems = testing::tableProblems(kMPenaltyForm);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(LevelPenaltyTest)

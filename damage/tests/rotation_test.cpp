@@ -1,4 +1,5 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
+#include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/rotation.h"
 
@@ -275,11 +276,8 @@ void RotationTest::refused()
 
 void RotationTest::formIsSound()
 {
-    const std::vector<std::string> problems = formProblems(makeCombocalcForm()->spec());
-    QStringList shown;
-    for (const std::string &problem : problems)
-        shown << QString::fromStdString(problem);
-    QVERIFY2(problems.empty(), qPrintable(shown.join(QStringLiteral("; "))));
+    const QString problems = testing::tableProblems(makeCombocalcForm()->spec());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(RotationTest)

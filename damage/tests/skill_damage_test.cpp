@@ -1,4 +1,5 @@
 // Checks the skill damage calculator's six result lines and the messages that refuse a calculation.
+#include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/skill_damage.h"
 #include "damage/tests/cdamage_cases.h"
@@ -197,11 +198,8 @@ void SkillDamageTest::refused()
 
 void SkillDamageTest::formIsSound()
 {
-    const std::vector<std::string> problems = formProblems(kCdamageForm);
-    QStringList shown;
-    for (const std::string &problem : problems)
-        shown << QString::fromStdString(problem);
-    QVERIFY2(problems.empty(), qPrintable(shown.join(QStringLiteral("; "))));
+    const QString problems = testing::tableProblems(kCdamageForm);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(SkillDamageTest)

@@ -1,4 +1,5 @@
 // Checks the honor calculator's three result lines and the nine messages, in their order.
+#include "common/tests/core_test_support.h"
 #include "honor/honor_forms.h"
 #include "honor/honor_rank.h"
 
@@ -162,10 +163,8 @@ void HonorRankTest::refused()
 
 void HonorRankTest::formIsSound()
 {
-    QStringList shownProblems;
-    for (const std::string &problem : formProblems(kHonorForm))
-        shownProblems << QString::fromStdString(problem);
-    QVERIFY2(shownProblems.isEmpty(), qPrintable(shownProblems.join(QStringLiteral("; "))));
+    const QString problems = testing::tableProblems(kHonorForm);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(HonorRankTest)

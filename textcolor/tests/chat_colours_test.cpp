@@ -1,6 +1,7 @@
 // Checks the 78 chat colours as the game numbers them and the three checks of a colour number.
-#include "textcolor/textcolor_forms.h"
+#include "common/tests/core_test_support.h"
 #include "textcolor/chat_colours.h"
+#include "textcolor/textcolor_forms.h"
 
 #include <QStringList>
 #include <QTest>
@@ -168,10 +169,8 @@ void ChatColoursTest::refused()
 
 void ChatColoursTest::formIsSound()
 {
-    QStringList shownProblems;
-    for (const std::string &problem : formProblems(kTxtsmForm))
-        shownProblems << QString::fromStdString(problem);
-    QVERIFY2(shownProblems.isEmpty(), qPrintable(shownProblems.join(QStringLiteral("; "))));
+    const QString problems = testing::tableProblems(kTxtsmForm);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(ChatColoursTest)
