@@ -1,5 +1,6 @@
 // Drives the skill damage window as a player does: its layout, the calculate and close buttons.
 #include "common/app_look.h"
+#include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
 #include "damage/cdamage_window.h"
 #include "damage/tests/cdamage_cases.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 using vantor::cdamage_cases::kBoxes;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
@@ -21,10 +23,6 @@ using vantor::testing::shownText;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What the result box shows: Qt keeps the calculator's CR LF as plain line feeds.
 QString shownResult(std::string_view resultText)

@@ -1,5 +1,6 @@
 // Drives the penalty, absorb and rotation windows as a player does, through their controls by name.
 #include "common/app_look.h"
+#include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
 #include "damage/absorb_window.h"
 #include "damage/combocalc_window.h"
@@ -19,16 +20,13 @@
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::shownText;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What a result box shows: Qt keeps the calculator's CR LF as plain line feeds.
 QString shownResult(const QString &resultText)

@@ -11,14 +11,11 @@
 #include <string>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 using hp_absorb_cases::kBoxes;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The actual cap K, the uncapped amount T and the amount per monster R, as the four lines show them.
 QString shown(const char *cap, const char *uncapped, const char *perMonster)
@@ -30,15 +27,7 @@ QString shown(const char *cap, const char *uncapped, const char *perMonster)
 // The default boxes with some of them retyped, each change written "Text1=5000".
 Outcome calculateWith(const QStringList &changes)
 {
-    std::array<std::string, kBoxes.size()> texts;
-    std::ranges::transform(kBoxes, texts.begin(), [](const auto &box) { return std::string(box.defaultText); });
-    for (const QString &change : changes) {
-        const QString name = change.section(QLatin1Char('='), 0, 0);
-        const auto box = std::ranges::find(kBoxes, name.toStdString(), [](const auto &b) { return std::string(b.name); });
-        if (box == kBoxes.end())
-            qFatal("no box %s", qPrintable(name));
-        texts[static_cast<std::size_t>(box - kBoxes.begin())] = change.section(QLatin1Char('='), 1).toStdString();
-    }
+    const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
     return calculateHpAbsorb({.damage = texts[0],
                               .cap = texts[1],
                               .percent = texts[2],

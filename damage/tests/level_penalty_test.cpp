@@ -11,15 +11,12 @@
 #include <string>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 using level_penalty_cases::kArticle;
 using level_penalty_cases::kBoxes;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The first two lines with the article's three lines after an empty one.
 QString withArticle(const char *penalty, const char *defence)
@@ -32,15 +29,7 @@ QString withArticle(const char *penalty, const char *defence)
 // The default boxes with some of them retyped, each change written "Text1=3000".
 Outcome calculateWith(const QStringList &changes, std::string_view article = kArticle)
 {
-    std::array<std::string, kBoxes.size()> texts;
-    std::ranges::transform(kBoxes, texts.begin(), [](const auto &box) { return std::string(box.defaultText); });
-    for (const QString &change : changes) {
-        const QString name = change.section(QLatin1Char('='), 0, 0);
-        const auto box = std::ranges::find(kBoxes, name.toStdString(), [](const auto &b) { return std::string(b.name); });
-        if (box == kBoxes.end())
-            qFatal("no box %s", qPrintable(name));
-        texts[static_cast<std::size_t>(box - kBoxes.begin())] = change.section(QLatin1Char('='), 1).toStdString();
-    }
+    const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
     return calculateLevelPenalty({.attack = texts[0],
                                   .itemAmp = texts[1],
                                   .itemBonus = texts[2],

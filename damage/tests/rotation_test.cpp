@@ -10,13 +10,10 @@
 #include <string>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString lines(const QStringList &shown)
 {

@@ -1,17 +1,15 @@
 // Checks a skill sheet's totals, its two upgrade presets and its clearing, on the ticks alone.
+#include "common/tests/core_test_support.h"
 #include "skillcost/skill_cost.h"
 
 #include <QStringList>
 #include <QTest>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The box a name such as "sk1(3)" or "usk10(11)" stands for.
 std::vector<bool>::reference box(SheetTicks &ticks, const QString &name)

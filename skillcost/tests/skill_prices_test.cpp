@@ -1,5 +1,6 @@
 // Checks the price tables as the players know them: the boxes of every row, the cost of a whole
 // sheet, and that a skill costs the same wherever it appears.
+#include "common/tests/core_test_support.h"
 #include "skillcost/skill_prices.h"
 
 #include <QTest>
@@ -11,15 +12,12 @@
 #include <vector>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // clicks, the calculate, preset, clear and close buttons.
 #include "common/app_look.h"
 #include "common/form_controls.h"
+#include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
 #include "skillcost/skill_sheet_window.h"
@@ -16,15 +17,12 @@
 #include <QTest>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QList<QCheckBox *> boxesOf(const QWidget &window)
 {

@@ -1,5 +1,6 @@
 // Checks the skill sheets' generated tables: every skill a box in its rank's row, the rows laid
 // out as the players' sheets are, and no box in another's way.
+#include "common/tests/core_test_support.h"
 #include "skillcost/skillcost_forms.h"
 
 #include <QStringList>
@@ -9,13 +10,10 @@
 #include <vector>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const ControlSpec *find(const FormSpec &form, std::string_view name)
 {

@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace vantor;
+using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -18,10 +19,6 @@ QString shown(const Rgb &colour)
     return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 TextPreview preview(const QString &text, const QString &colourNumber)
 {
