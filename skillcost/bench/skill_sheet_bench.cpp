@@ -1,8 +1,12 @@
 // How long opening each skill sheet takes: building it from its table, then showing and painting
 // it once. A benchmark that prints figures, not a test; run it on the offscreen platform:
-//   QT_QPA_PLATFORM=offscreen ./build/dev/skillcost/skill_sheet_bench
+//   QT_QPA_PLATFORM=offscreen ./build/dev/skillcost/skill_sheet_bench [--cold]
+// By default the chooser is shown first, as in the program; --cold opens the first sheet in a
+// program that has drawn nothing yet.
 #include "common/app_look.h"
 #include "common/messenger.h"
+#include "common/windows.h"
+#include "skillcost/cselect_window.h"
 #include "skillcost/skill_sheet_window.h"
 
 #include <QApplication>
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 using namespace vantor;
@@ -23,6 +28,24 @@ public:
     void showMessage(std::string_view, MessageKind) override {}
 };
 
+// The chooser is shown here without opening anything.
+class NoWindows final : public Windows {
+public:
+    void load(WindowId) override {}
+    void show(WindowId) override {}
+    void hide(WindowId) override {}
+    void unload(WindowId) override {}
+    bool isLoaded(WindowId) const override { return false; }
+};
+
+double openAndPaint(QWidget &window, const QElapsedTimer &timer)
+{
+    window.show();
+    window.repaint();
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -31,6 +54,16 @@ int main(int argc, char *argv[])
     applyApplicationLook(app);
     SilentMessenger messenger;
     constexpr int kRuns = 40;
+
+    // A player always comes to a sheet through the chooser, so the program has drawn the
+    // interface font and an option button before; the first sheet is timed after that too.
+    if (argc < 2 || std::string_view(argv[1]) != "--cold") {
+        NoWindows windows;
+        CselectWindow chooser(windows, messenger);
+        QElapsedTimer timer;
+        timer.start();
+        std::printf("chooser first opening: %.2f ms\n", openAndPaint(chooser, timer));
+    }
 
     std::printf("sheet       build ms (median, max)   open ms: build + show + first paint (first, median, max)\n");
     for (int number = 1; number <= 6; ++number) {
@@ -41,12 +74,9 @@ int main(int argc, char *argv[])
             timer.start();
             auto window = std::make_unique<SkillSheetWindow>(number, messenger);
             const qint64 built = timer.nsecsElapsed();
-            window->show();
-            window->repaint();
-            QCoreApplication::processEvents();
-            const qint64 opened = timer.nsecsElapsed();
+            const double opened = openAndPaint(*window, timer);
             builds.push_back(built / 1e6);
-            opens.push_back(opened / 1e6);
+            opens.push_back(opened);
             window.reset();
             QCoreApplication::processEvents();
         }
