@@ -71,7 +71,7 @@ std::string_view FormTable::keep(std::string text)
     return m_texts.emplace_back(std::move(text));
 }
 
-FormSpec FormTable::spec() const
+FormSpec FormTable::asForm() const
 {
     return FormSpec{.name = m_name,
                     .caption = m_caption,

@@ -87,7 +87,7 @@ public:
     // Appends a control; its views must point into static text or into text kept here.
     void add(const ControlSpec &control) { m_controls.push_back(control); }
 
-    FormSpec spec() const;
+    FormSpec asForm() const;
     std::span<const ControlSpec> controls() const { return m_controls; }
 
 private:

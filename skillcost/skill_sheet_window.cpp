@@ -40,7 +40,7 @@ SkillSheetWindow::SkillSheetWindow(int classNumber, Messenger &messenger)
 
 // The generated table lives until the form is built; the form keeps what it needs of it.
 SkillSheetWindow::SkillSheetWindow(int classNumber, Messenger &messenger, std::unique_ptr<FormTable> table)
-    : FormWindow(table->spec()), m_class(skillClass(classNumber)), m_messenger(messenger)
+    : FormWindow(table->asForm()), m_class(skillClass(classNumber)), m_messenger(messenger)
 {
     const SheetTicks shape = SheetTicks::unticked(m_class);
     for (int row = 0; row < kRankCount; ++row) {

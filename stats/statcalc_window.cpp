@@ -13,7 +13,7 @@ namespace vantor::stats {
 
 // The table goes once the form is built: the form and the widgets keep their own copies.
 StatSheetWindow::StatSheetWindow(CharacterClass c, Messenger &messenger)
-    : FormWindow(statSheetTable(c)->spec()), m_messenger(messenger),
+    : FormWindow(statSheetTable(c)->asForm()), m_messenger(messenger),
       // The model starts from the same level-1 texts the boxes were built with, which is all
       // that loading the window has to read.
       m_sheet(

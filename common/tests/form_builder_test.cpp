@@ -218,9 +218,9 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
     for (int i = 0; i < 3; ++i)
         table->add({.kind = ControlKind::Button, .name = table->keep("sk(" + std::to_string(i) + ")"),
                     .rect = {120, 120 + 300 * i, 600, 255}, .text = table->keep(std::to_string(i) + "번 스킬")});
-    QVERIFY(formProblems(table->spec()).empty());
+    QVERIFY(formProblems(table->asForm()).empty());
     QWidget other;
-    Form generated(table->spec(), &other);
+    Form generated(table->asForm(), &other);
     table.reset();
     QCOMPARE(generated.get<QPushButton>("sk(2)")->text(), QStringLiteral("2번 스킬"));
 }

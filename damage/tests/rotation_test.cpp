@@ -273,7 +273,7 @@ void RotationTest::refused()
 
 void RotationTest::formIsSound()
 {
-    const QString problems = testing::tableProblems(makeCombocalcForm()->spec());
+    const QString problems = testing::tableProblems(makeCombocalcForm()->asForm());
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 

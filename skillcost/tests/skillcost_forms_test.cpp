@@ -80,7 +80,7 @@ void SkillcostFormsTest::sheet()
     QFETCH(QString, caption);
 
     const auto table = skillSheetTable(number);
-    const FormSpec form = table->spec();
+    const FormSpec form = table->asForm();
     const std::vector<std::string> problems = formProblems(form);
     QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
     QCOMPARE(fromUtf8(form.name), name);
@@ -147,7 +147,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
     QFETCH(int, number);
 
     const auto table = skillSheetTable(number);
-    const FormSpec form = table->spec();
+    const FormSpec form = table->asForm();
     const SkillClass &skillClass = vantor::skillClass(number);
     std::vector<int> skillRows;
     std::vector<int> upgradeRows;

@@ -449,7 +449,7 @@ void StatSheetTest::tablesAreSound()
 {
     for (CharacterClass c : kAllClasses) {
         const auto table = statSheetTable(c);
-        const auto problems = formProblems(table->spec());
+        const auto problems = formProblems(table->asForm());
         QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
     }
     const auto problems = formProblems(kCselect2Form);
