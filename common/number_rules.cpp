@@ -30,17 +30,32 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isBlank(char c)
+// What a player's text may carry around a number: spaces and tabs as typed, the line break a
+// copied chat line or spreadsheet cell brings along, the no-break space of web pages and the
+// ideographic space of Korean input methods. Between digits each of them still spoils a number.
+constexpr std::string_view blanks[] = {
+    " ", "\t", "\r", "\n", "\v", "\f",
+    "\xC2\xA0",      // U+00A0 no-break space in UTF-8
+    "\xE3\x80\x80",  // U+3000 ideographic space in UTF-8
+};
+
+// The length of the blank the text starts (or ends) with; 0 if there is none. In UTF-8 a
+// multi-byte blank at either end is always the whole character, never the tail of another.
+std::size_t blankAt(std::string_view text, bool atFront)
 {
-    return c == ' ' || c == '\t';
+    for (std::string_view blank : blanks) {
+        if (atFront ? text.starts_with(blank) : text.ends_with(blank))
+            return blank.size();
+    }
+    return 0;
 }
 
 std::string_view trimBlanks(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    while (const std::size_t size = blankAt(text, true))
+        text.remove_prefix(size);
+    while (const std::size_t size = blankAt(text, false))
+        text.remove_suffix(size);
     return text;
 }
 

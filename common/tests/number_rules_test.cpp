@@ -21,6 +21,10 @@ QByteArray won(const char *text)
     return bytes;
 }
 
+// The blanks beyond space and tab, in UTF-8, for splicing next to digits.
+const QByteArray noBreakSpace("\xC2\xA0");
+const QByteArray ideographicSpace("\xE3\x80\x80");
+
 std::string_view view(const QByteArray &bytes)
 {
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -74,6 +78,15 @@ void NumberRulesTest::isNumeric_data()
 
     QTest::newRow("blanks around") << QByteArray(" 12 ") << true;
     QTest::newRow("tabs around") << QByteArray("\t12\t") << true;
+    // What copying from a chat, a web page or a spreadsheet cell brings along.
+    QTest::newRow("line break after") << QByteArray("2000\n") << true;
+    QTest::newRow("CR LF around") << QByteArray("\r\n2000\r\n") << true;
+    QTest::newRow("vertical tab and form feed around") << QByteArray("\v12\f") << true;
+    QTest::newRow("no-break spaces around") << noBreakSpace + "2000" + noBreakSpace << true;
+    QTest::newRow("ideographic spaces around") << ideographicSpace + "2000" + ideographicSpace << true;
+    QTest::newRow("every blank around") << " \t" + noBreakSpace + ideographicSpace + "-1,5e2\r\n\v\f"
+            + ideographicSpace + noBreakSpace << true;
+    QTest::newRow("blanks around parentheses") << noBreakSpace + "(5)\n" << true;
     QTest::newRow("leading plus") << QByteArray("+12") << true;
     QTest::newRow("trailing minus") << QByteArray("12-") << true;
     QTest::newRow("trailing plus") << QByteArray("5+") << true;
@@ -105,6 +118,18 @@ void NumberRulesTest::isNumeric_data()
     QTest::newRow("unit") << QByteArray("5kg") << false;
     QTest::newRow("two points") << QByteArray("1.2.3") << false;
     QTest::newRow("blank between digits") << QByteArray("1 2") << false;
+    QTest::newRow("line break between digits") << QByteArray("1\n2") << false;
+    QTest::newRow("no-break space between digits") << "1" + noBreakSpace + "2" << false;
+    QTest::newRow("ideographic space between digits") << "1" + ideographicSpace + "2" << false;
+    QTest::newRow("no-break space after sign") << "-" + noBreakSpace + "5" << false;
+    QTest::newRow("line break in parentheses") << QByteArray("(5\n)") << false;
+    QTest::newRow("blanks of every kind only") << " \t\r\n\v\f" + noBreakSpace + ideographicSpace << false;
+    // Only these blanks: a thin space (U+2009) or half of a no-break space is something else.
+    QTest::newRow("thin space after") << QByteArray("12\xE2\x80\x89") << false;
+    QTest::newRow("stray byte of a no-break space") << QByteArray("12\xA0") << false;
+    QTest::newRow("full-width digits") << QByteArray("\xEF\xBC\x91\xEF\xBC\x92") << false;
+    QTest::newRow("full-width digits in ideographic spaces")
+        << ideographicSpace + "\xEF\xBC\x91\xEF\xBC\x92" + ideographicSpace << false;
     QTest::newRow("blank after sign") << QByteArray("- 5") << false;
     QTest::newRow("letters") << QByteArray("abc") << false;
     QTest::newRow("signs both ends") << QByteArray("-5-") << false;
@@ -150,6 +175,12 @@ void NumberRulesTest::toNumber_data()
     QTest::addColumn<double>("value");
 
     QTest::newRow("blanks around") << QByteArray(" 12 ") << 12.0;
+    QTest::newRow("line break after") << QByteArray("2000\n") << 2000.0;
+    QTest::newRow("CR LF after") << QByteArray("2000\r\n") << 2000.0;
+    QTest::newRow("no-break and ideographic spaces around")
+        << " " + noBreakSpace + "2000" + ideographicSpace + " " << 2000.0;
+    QTest::newRow("every blank around a trailing minus") << "\v\f" + ideographicSpace + "1.5-\t\r\n" + noBreakSpace
+                                                          << -1.5;
     QTest::newRow("leading plus") << QByteArray("+12") << 12.0;
     QTest::newRow("trailing minus") << QByteArray("12-") << -12.0;
     QTest::newRow("trailing plus") << QByteArray("5+") << 5.0;

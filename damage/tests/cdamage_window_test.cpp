@@ -5,6 +5,7 @@
 #include "damage/cdamage_window.h"
 #include "damage/tests/cdamage_cases.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ private slots:
     void calculateWritesTheSixLines();
     void refusedLeavesEverythingAsItWas_data();
     void refusedLeavesEverythingAsItWas();
+    void pastedNumbersReadAsTyped_data();
+    void pastedNumbersReadAsTyped();
     void enterInABoxCalculates_data();
     void enterInABoxCalculates();
     void closeButtonHidesAndUnloads();
@@ -201,6 +204,47 @@ void CdamageWindowTest::refusedLeavesEverythingAsItWas()
     QVERIFY(messenger.messages[0].kind == MessageKind::Error);
     QCOMPARE(result->toPlainText(), QStringLiteral("지난 결과"));
     QCOMPARE(inputTexts(window), typed);
+}
+
+void CdamageWindowTest::pastedNumbersReadAsTyped_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+
+    // Copied from a chat line, a web page, a spreadsheet cell or a Korean input method.
+    QTest::newRow("line break after") << QStringLiteral("2000\n") << "2000";
+    QTest::newRow("no-break and ideographic spaces around") << QStringLiteral("\u00A0 2000 \u3000") << "2000";
+    QTest::newRow("CR LF after a grouped number") << QStringLiteral("1,500\r\n") << "1500";
+}
+
+void CdamageWindowTest::pastedNumbersReadAsTyped()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+
+    RecordingMessenger messenger;
+    CdamageWindow window(messenger);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *defence = window.findChild<QLineEdit *>("Text11");  // 몬스터 방어
+    auto *result = window.findChild<QPlainTextEdit *>("Text5");
+    auto *calculate = window.findChild<QPushButton *>("Command1");
+    retype(defence, typed);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    const QString typedResult = result->toPlainText();
+    QVERIFY(!typedResult.isEmpty());
+    result->clear();
+
+    // Through the clipboard and Ctrl+V, as a player pastes: the box keeps the blanks.
+    QGuiApplication::clipboard()->setText(pasted);
+    defence->selectAll();
+    QTest::keyClick(defence, Qt::Key_Delete);
+    QTest::keyClick(defence, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(defence->text(), pasted);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QVERIFY(messenger.messages.empty());
+    QCOMPARE(result->toPlainText(), typedResult);
 }
 
 void CdamageWindowTest::enterInABoxCalculates_data()
