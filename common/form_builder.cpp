@@ -57,6 +57,8 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
         button->setAutoDefault(false);
         button->setIcon(pictureIcon(entry.picture));
         button->setIconSize(pictureSize(entry.picture));
+        // The picture alone does not say what the button does; the pointer shows its name.
+        button->setToolTip(toQString(entry.accessibleName));
         return button;
     }
     case ControlKind::Frame:

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -46,6 +47,25 @@ void FormWindow::pressOnEnter(QAbstractButton *button)
 {
     for (QLineEdit *box : m_form.all<QLineEdit>())
         connect(box, &QLineEdit::returnPressed, button, &QAbstractButton::click);
+}
+
+void FormWindow::pressOnEnterAnywhere(QAbstractButton *button)
+{
+    m_enterButton = button;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Options, check boxes and frames leave Enter unused, so it reaches the window; the keypad's
+    // Enter counts too, other modifiers do not (the rule of Qt's dialogs).
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    if (m_enterButton != nullptr && enter && !event->isAutoRepeat()) {
+        event->accept();
+        m_enterButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger)

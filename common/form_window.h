@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QCloseEvent;
+class QKeyEvent;
 class QPlainTextEdit;
 
 namespace vantor {
@@ -36,11 +37,17 @@ protected:
     void closeByButton();
     // Enter in any text box of the window presses the button.
     void pressOnEnter(QAbstractButton *button);
+    // For a window without text boxes: Enter that no control takes for itself (on an option, a
+    // check box, a frame, the bare window) presses the button, as a dialog's default button
+    // does. A focused button still takes Enter for itself, a multi-line box its line break.
+    void pressOnEnterAnywhere(QAbstractButton *button);
+    void keyPressEvent(QKeyEvent *event) override;
     // Writes a calculation's result into its box in one assignment, or shows its message.
     static void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);
 
 private:
     Form m_form;
+    QAbstractButton *m_enterButton = nullptr;
 };
 
 }  // namespace vantor

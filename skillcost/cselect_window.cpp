@@ -28,7 +28,9 @@ std::int16_t skillClassChoice()
 CselectWindow::CselectWindow(Windows &windows, Messenger &messenger)
     : FormWindow(kCselectForm), m_windows(windows), m_messenger(messenger)
 {
-    connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, &CselectWindow::confirm);
+    auto *confirmButton = form().get<QPushButton>("Command1");
+    connect(confirmButton, &QPushButton::clicked, this, &CselectWindow::confirm);
+    pressOnEnterAnywhere(confirmButton);
 }
 
 void CselectWindow::loadHandler()

@@ -52,7 +52,10 @@ SkillSheetWindow::SkillSheetWindow(int classNumber, Messenger &messenger, std::u
     }
     m_result = form().get<QPlainTextEdit>("Text1");
 
-    connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, &SkillSheetWindow::calculate);
+    auto *calculateButton = form().get<QPushButton>("Command1");
+    connect(calculateButton, &QPushButton::clicked, this, &SkillSheetWindow::calculate);
+    // The sheet has no text box; Enter on a ticked or unticked box calculates, Space ticks.
+    pressOnEnterAnywhere(calculateButton);
     connect(form().get<QPushButton>("Command2"), &QPushButton::clicked, this,
         [this] { changeTicks([](SheetTicks &ticks) { applyUpgradePreset(ticks, UpgradePreset::Sword); }); });
     connect(form().get<QPushButton>("Command3"), &QPushButton::clicked, this,

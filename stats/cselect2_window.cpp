@@ -26,7 +26,9 @@ Cselect2Window::Cselect2Window(Windows &windows, Messenger &messenger)
 {
     for (CharacterClass c : kAllClasses)
         m_options[indexOf(c)] = form().get<QRadioButton>(classOptionName(c));
-    connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, &Cselect2Window::confirm);
+    auto *confirmButton = form().get<QPushButton>("Command1");
+    connect(confirmButton, &QPushButton::clicked, this, &Cselect2Window::confirm);
+    pressOnEnterAnywhere(confirmButton);
 }
 
 void Cselect2Window::loadHandler()

@@ -11,12 +11,14 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <array>
 #include <memory>
@@ -42,16 +44,27 @@ constexpr std::array kFixtureControls = {
 constexpr FormSpec kFixture{.name = "fixture", .caption = "시험 창", .clientWidth = 4860, .clientHeight = 2250,
                             .controls = kFixtureControls};
 
-class FixtureWindow : public FormWindow {
+// A window whose one button counts its presses, with Enter wired to it in one of the window
+// base's two ways: in the text boxes, or anywhere no control takes Enter for itself.
+class CountingWindow : public FormWindow {
 public:
-    FixtureWindow() : FormWindow(kFixture)
+    enum class Enter { InTextBoxes, Anywhere };
+    CountingWindow(const FormSpec &table, std::string_view buttonName, Enter enter) : FormWindow(table)
     {
-        auto *button = form().get<QPushButton>("op(0)");
+        auto *button = form().get<QPushButton>(buttonName);
         connect(button, &QPushButton::clicked, this, [this] { ++presses; });
-        pressOnEnter(button);
+        if (enter == Enter::InTextBoxes)
+            pressOnEnter(button);
+        else
+            pressOnEnterAnywhere(button);
     }
     using FormWindow::closeByButton;
     int presses = 0;
+};
+
+class FixtureWindow : public CountingWindow {
+public:
+    FixtureWindow() : CountingWindow(kFixture, "op(0)", Enter::InTextBoxes) {}
 };
 
 // One of each kind that the tools need beyond the plain ones, with their flags.
@@ -83,6 +96,12 @@ constexpr std::array kKindControls = {
 constexpr FormSpec kKinds{.name = "kinds", .caption = "종류", .clientWidth = 6400, .clientHeight = 2600,
                           .controls = kKindControls};
 
+// The kinds fixture with its ticked picture button as the one that Enter presses anywhere.
+class EnterAnywhereWindow : public CountingWindow {
+public:
+    EnterAnywhereWindow() : CountingWindow(kKinds, "Command4", Enter::Anywhere) {}
+};
+
 // Rows of the image that hold ink clearly darker than the background, in one column range.
 QList<int> inkRows(const QImage &image, int fromX, int toX)
 {
@@ -112,10 +131,14 @@ private slots:
     void aTableMadeInALoopNeedNotOutliveItsForm();
     void enterOrSpaceOnAFocusedButtonPressesIt_data();
     void enterOrSpaceOnAFocusedButtonPressesIt();
+    void enterAnywherePressesTheWindowsButton_data();
+    void enterAnywherePressesTheWindowsButton();
+    void enterReachingAFrameOrTheWindowPressesTheButton();
     void checkAndOptionReactAnywhereInTheirRectangle();
     void comboBoxKeepsItsListAndText();
     void textBoxFlags();
     void pictureButtonsShowTheirDrawnPicture();
+    void pictureButtonsShowTheirNameAsATooltip();
     void frameCaptionSitsOnTheBorderLine();
     void aLongButtonCaptionBreaksIntoLines();
     void everyReachableControlHasAName();
@@ -246,6 +269,63 @@ void FormBuilderTest::enterOrSpaceOnAFocusedButtonPressesIt()
     QCOMPARE(clicks.count(), 1);
 }
 
+void FormBuilderTest::enterAnywherePressesTheWindowsButton_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("ticked");      // the check box ticked afterwards, if any
+    QTest::addColumn<QString>("resultText");  // what the multi-line box holds afterwards
+
+    QTest::newRow("Return on an option") << "op(0)" << "Return" << 1 << "" << "";
+    QTest::newRow("keypad Enter on a check box") << "sk(0)" << "Num+Enter" << 1 << "" << "";
+    QTest::newRow("Return on a check box, twice") << "sk(1)" << "Return Return" << 2 << "" << "";
+    QTest::newRow("Space still ticks") << "sk(0)" << "Space" << 0 << "sk(0)" << "";
+    QTest::newRow("Space, then Return") << "sk(0)" << "Space Return" << 1 << "sk(0)" << "";
+    QTest::newRow("Ctrl+Return is not Enter") << "sk(0)" << "Ctrl+Return" << 0 << "" << "";
+    QTest::newRow("Shift+Return is not Enter") << "op(1)" << "Shift+Return" << 0 << "" << "";
+    QTest::newRow("another button takes Enter itself") << "Command5" << "Return" << 0 << "" << "";
+    QTest::newRow("the button itself, pressed once") << "Command4" << "Num+Enter" << 1 << "" << "";
+    QTest::newRow("a multi-line box takes its line break") << "text1" << "A Return B" << 0 << "" << "a\nb";
+}
+
+void FormBuilderTest::enterAnywherePressesTheWindowsButton()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, keys);
+    QFETCH(int, presses);
+    QFETCH(QString, ticked);
+    QFETCH(QString, resultText);
+
+    EnterAnywhereWindow window;
+    QSignalSpy otherPresses(window.form().get<QPushButton>("Command5"), &QPushButton::clicked);
+    testing::pressKeys(&window, focused, keys);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(window.presses, presses);
+    QCOMPARE(otherPresses.count(), focused == QStringLiteral("Command5") ? 1 : 0);
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>())
+        QCOMPARE(box->isChecked(), box->objectName() == ticked);
+    QCOMPARE(window.form().get<QPlainTextEdit>("text1")->toPlainText(), resultText);
+}
+
+void FormBuilderTest::enterReachingAFrameOrTheWindowPressesTheButton()
+{
+    // Where no control holds the focus, or a key reaches the frame, the window still answers.
+    EnterAnywhereWindow window;
+    QTest::keyClick(window.form().get<QGroupBox>("Frame1"), Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(window.presses, 2);
+    testing::pressKeys(&window, QString(), QStringLiteral("Return"));
+    QCOMPARE(window.presses, 3);
+
+    // A window that did not ask for it leaves Enter alone.
+    FixtureWindow plain;
+    QTest::keyClick(&plain, Qt::Key_Return);
+    QCOMPARE(plain.presses, 0);
+}
+
 void FormBuilderTest::checkAndOptionReactAnywhereInTheirRectangle()
 {
     FormWindow window(kKinds);
@@ -318,6 +398,28 @@ void FormBuilderTest::pictureButtonsShowTheirDrawnPicture()
     QVERIFY(qGray(tick.pixel(8, 12)) < 100 || qGray(tick.pixel(7, 11)) < 100);
     QCOMPARE(qGray(none.pixel(9, 9)), 255);
     QVERIFY(std::min({qGray(none.pixel(1, 9)), qGray(none.pixel(2, 9)), qGray(none.pixel(3, 9))}) < 120);  // its edge
+}
+
+void FormBuilderTest::pictureButtonsShowTheirNameAsATooltip()
+{
+    FormWindow window(kKinds);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char *name : {"Command4", "Command5"}) {
+        auto *button = window.form().get<QPushButton>(name);
+        QCOMPARE(button->toolTip(), button->accessibleName());
+        // Resting the pointer on the button shows it.
+        const QPoint middle = button->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+        QCoreApplication::sendEvent(button, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), button->accessibleName());
+        QToolTip::hideText();
+    }
+    QCOMPARE(window.form().get<QPushButton>("Command4")->toolTip(), QStringLiteral("모두 선택"));
+    QCOMPARE(window.form().get<QPushButton>("Command5")->toolTip(), QStringLiteral("모두 해제"));
+    // Buttons with a caption say what they do already.
+    QVERIFY(FixtureWindow().form().get<QPushButton>("op(0)")->toolTip().isEmpty());
 }
 
 void FormBuilderTest::frameCaptionSitsOnTheBorderLine()

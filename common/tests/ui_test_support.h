@@ -14,12 +14,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -96,6 +98,25 @@ inline void retype(QLineEdit *box, const QString &text)
         QTest::keyClicks(box, text);
     else
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+// Gives the focus to a window's control (to the window itself for an empty name) and presses
+// keys as a keyboard does, each to whatever holds the focus by then: "Down Right Num+Enter", in
+// QKeySequence's portable names ("Num+" for the keypad). Shows and activates the window first.
+inline void pressKeys(QWidget *window, const QString &focused, const QString &keys)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *target = focused.isEmpty() ? window : window->findChild<QWidget *>(focused);
+    QVERIFY2(target != nullptr, qPrintable(focused));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QKeySequence sequence = QKeySequence::fromString(key, QKeySequence::PortableText);
+        QVERIFY2(sequence.count() == 1, qPrintable(key));
+        QTest::keyClick(window->windowHandle(), sequence[0].key(), sequence[0].keyboardModifiers());
+    }
 }
 
 // Captions wider than their control at the interface font; empty when everything fits.

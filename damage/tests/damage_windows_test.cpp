@@ -466,12 +466,14 @@ void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *tickAll = window.findChild<QPushButton *>("Command4");
     auto *untickAll = window.findChild<QPushButton *>("Command5");
-    // Only a small drawn picture, and a name for screen readers.
+    // Only a small drawn picture, and a name for screen readers that the pointer shows too.
     QCOMPARE(tickAll->iconSize(), QSize(18, 18));
     QCOMPARE(untickAll->iconSize(), QSize(19, 19));
     QVERIFY(!tickAll->icon().isNull() && !untickAll->icon().isNull());
     QCOMPARE(tickAll->accessibleName(), QStringLiteral("모두 선택"));
     QCOMPARE(untickAll->accessibleName(), QStringLiteral("모두 해제"));
+    QCOMPARE(tickAll->toolTip(), QStringLiteral("모두 선택"));
+    QCOMPARE(untickAll->toolTip(), QStringLiteral("모두 해제"));
 
     const QList<QCheckBox *> boxes = slotCheckBoxes(window);
     const QStringList fields = windowState(window).filter(QStringLiteral("="));

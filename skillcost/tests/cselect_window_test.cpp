@@ -1,6 +1,7 @@
 // Drives the skill cost class chooser: its message on loading, its options, and the sheet it
 // opens before it closes itself.
 #include "common/app_look.h"
+#include "common/tests/class_chooser_keys.h"
 #include "common/tests/ui_test_support.h"
 #include "common/windows.h"
 #include "skillcost/cselect_window.h"
@@ -47,6 +48,8 @@ private slots:
     void loadingAsksForAClass();
     void confirmOpensTheChosenSheetAndCloses_data();
     void confirmOpensTheChosenSheetAndCloses();
+    void enterConfirmsWhereverTheFocusIs_data();
+    void enterConfirmsWhereverTheFocusIs();
 
 private:
     ModalWatchdog watchdog;
@@ -150,6 +153,16 @@ void CselectWindowTest::confirmOpensTheChosenSheetAndCloses()
     QCOMPARE(windows.calls, (QStringList{"load " + sheet, "show " + sheet, "hide cselect", "unload cselect"}));
     QCOMPARE(int(skillClassChoice()), sheet.right(1).toInt());
     QVERIFY(messenger.messages.empty());
+}
+
+void CselectWindowTest::enterConfirmsWhereverTheFocusIs_data()
+{
+    testing::addClassChooserKeyRows();
+}
+
+void CselectWindowTest::enterConfirmsWhereverTheFocusIs()
+{
+    testing::checkClassChooserKeys<CselectWindow, RecordingWindows>(QStringLiteral("cselect"), QStringLiteral("skillcalc"));
 }
 
 QTEST_MAIN(CselectWindowTest)

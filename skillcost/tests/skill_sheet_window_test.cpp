@@ -121,6 +121,8 @@ private slots:
     void everyBoxShowsWholeAndClicksAlone();
     void calculateWritesTheThreeLines();
     void presetsAndClearingChangeTicksOnly();
+    void enterOnABoxCalculatesSpaceTicks_data();
+    void enterOnABoxCalculatesSpaceTicks();
     void closeButtonHidesAndUnloads();
 
 private:
@@ -201,6 +203,7 @@ void SkillSheetWindowTest::sheet()
     }
     auto *clear = window.findChild<QPushButton *>("Command5");
     QCOMPARE(clear->accessibleName(), QStringLiteral("모두 지우기"));
+    QCOMPARE(clear->toolTip(), QStringLiteral("모두 지우기"));
     QCOMPARE(clear->iconSize(), QSize(19, 19));
 
     QCOMPARE(boxesOf(window).size(), boxes);
@@ -341,6 +344,50 @@ void SkillSheetWindowTest::presetsAndClearingChangeTicksOnly()
     QCOMPARE(boxesOf(window).size(), 60 + 77);
     QCOMPARE(result->toPlainText(),
              skillCostShown("소드, 매직스킬 비용 : \r\n업그레이드 스킬 총 비용 : 81,250,050\r\n총합 : 81,250,050"));
+}
+
+void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<bool>("calculates");
+
+    QTest::newRow("Space ticks, Return calculates") << 1 << "sk1(0)" << "Space Return" << QStringList{"sk1(0)"} << true;
+    QTest::newRow("keypad Enter on an upgrade box")
+        << 6 << "usk10(11)" << "Space Num+Enter" << QStringList{"usk10(11)"} << true;
+    QTest::newRow("Return on an unticked box ticks nothing") << 3 << "sk1(11)" << "Return" << QStringList{} << true;
+    QTest::newRow("Tab to the next box, Space, Return")
+        << 2 << "sk1(0)" << "Tab Space Return" << QStringList{"sk1(1)"} << true;
+    QTest::newRow("Space alone only ticks") << 4 << "usk2(2)" << "Space" << QStringList{"usk2(2)"} << false;
+    QTest::newRow("Return in the result box is a line break") << 5 << "Text1" << "Return" << QStringList{} << false;
+    QTest::newRow("Return on 닫기 closes without calculating") << 1 << "Command4" << "Return" << QStringList{} << false;
+}
+
+void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks()
+{
+    QFETCH(int, number);
+    QFETCH(QString, focused);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, ticked);
+    QFETCH(bool, calculates);
+
+    RecordingMessenger messenger;
+    SkillSheetWindow window(number, messenger);
+    QSignalSpy unload(&window, &FormWindow::unloadRequested);
+    auto *result = window.findChild<QPlainTextEdit *>("Text1");
+    testing::pressKeys(&window, focused, keys);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(tickedBoxes(window), ticked);
+    const QString afterKeys = result->toPlainText();
+    // Enter gave exactly what "계산하기" gives for these ticks.
+    window.findChild<QPushButton *>("Command1")->click();
+    QCOMPARE(afterKeys == result->toPlainText(), calculates);
+    QCOMPARE(unload.count(), focused == QStringLiteral("Command4") ? 1 : 0);
+    QVERIFY(messenger.messages.empty());
 }
 
 void SkillSheetWindowTest::closeButtonHidesAndUnloads()

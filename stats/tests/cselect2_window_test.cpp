@@ -1,6 +1,7 @@
 // The stat class chooser on its own: its layout, its one selected class, its hint, and what
 // "확인" asks of the window lifecycle.
 #include "common/app_look.h"
+#include "common/tests/class_chooser_keys.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
 #include "common/windows.h"
@@ -57,6 +58,8 @@ private slots:
     void loadShowsTheHint();
     void confirmOpensTheChosenSheetAndCloses_data();
     void confirmOpensTheChosenSheetAndCloses();
+    void enterConfirmsWhereverTheFocusIs_data();
+    void enterConfirmsWhereverTheFocusIs();
     void resizingMovesNothing();
     void captionsFitAndControlsAreNamed();
 
@@ -229,6 +232,16 @@ void Cselect2WindowTest::captionsFitAndControlsAreNamed()
     const QStringList unnamed = vantor::testing::unnamedControls(&window);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     vantor::testing::saveSnapshot(&window);
+}
+
+void Cselect2WindowTest::enterConfirmsWhereverTheFocusIs_data()
+{
+    vantor::testing::addClassChooserKeyRows();
+}
+
+void Cselect2WindowTest::enterConfirmsWhereverTheFocusIs()
+{
+    vantor::testing::checkClassChooserKeys<Cselect2Window, RecordingWindows>(QStringLiteral("cselect2"), QStringLiteral("statcalc"));
 }
 
 QTEST_MAIN(Cselect2WindowTest)
