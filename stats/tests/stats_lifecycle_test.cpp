@@ -51,6 +51,7 @@ private slots:
     void noClassChosenAtStart();
     void menuOpensTheChooserAfterItsHint();
     void chosenSheetOpensWithItsClassTexts();
+    void theKeyboardAloneChoosesAClass();
     void openSheetOfTheChosenClassComesBackAsItWas();
     void menuClosesTheFirstSheetOnly();
     void sheetsOutliveTheMenu();
@@ -145,6 +146,23 @@ void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(chooser.isNull());
     QCOMPARE(m_messenger.messages.size(), std::size_t{1});  // the chooser's hint only
+}
+
+void StatsLifecycleTest::theKeyboardAloneChoosesAClass()
+{
+    openChooser();
+    QPointer<FormWindow> chooser = window(WindowId::Cselect2);
+    // The chooser goes away from inside its own key handler.
+    testing::pressKeys(chooser, QStringLiteral("op(0)"), QStringLiteral("Right Right Num+Enter"));
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(stats::statClassChoice(), 3);
+    FormWindow *sheet = window(WindowId::Statcalc3);
+    QVERIFY(sheet != nullptr && sheet->isVisible());
+    QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(chooser.isNull());
 }
 
 void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
