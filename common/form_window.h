@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QCloseEvent;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace vantor {
 
@@ -21,6 +22,14 @@ public:
 
     Form &form() { return m_form; }
 
+    // The client area its table gives it.
+    QSize formSize() const { return m_formSize; }
+    // Gives the window a client area of that size, never larger than its table. Smaller, for a
+    // screen with less room, the form scrolls inside it; at its table's size nothing changes.
+    void setClientSize(const QSize &size);
+    // The scroll area around the form, once the window has had to shrink; null until then.
+    QScrollArea *scrollArea() const { return m_scrollArea; }
+
     // Run by the window manager right after the window is built, and before it goes away.
     virtual void loadHandler() {}
     virtual void unloadHandler() {}
@@ -31,6 +40,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // A close button: hide first, then unload.
     void closeByButton();
@@ -40,7 +50,12 @@ protected:
     static void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);
 
 private:
+    void putFormInScrollArea();
+
     Form m_form;
+    QSize m_formSize;
+    QScrollArea *m_scrollArea = nullptr;
+    bool m_sizable;
 };
 
 }  // namespace vantor
