@@ -52,6 +52,7 @@ private slots:
     void menuOpensTheChooserAfterItsHint();
     void chosenSheetOpensWithItsClassTexts();
     void openSheetOfTheChosenClassComesBackAsItWas();
+    void minimisedSheetComesBackWhenChosenAgain();
     void menuClosesTheFirstSheetOnly();
     void sheetsOutliveTheMenu();
 
@@ -167,6 +168,29 @@ void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
     QCOMPARE(strength->text(), QStringLiteral("13"));
     QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
     QCOMPARE(sheet->pos(), movedTo);
+}
+
+void StatsLifecycleTest::minimisedSheetComesBackWhenChosenAgain()
+{
+    openChooser();
+    choose(2);
+    QPointer<FormWindow> sheet = window(WindowId::Statcalc3);
+    QLineEdit *strength = sheet->findChild<QLineEdit *>("Text1");
+    strength->selectAll();
+    QTest::keyClicks(strength, QStringLiteral("13"));
+    sheet->showMinimized();
+    QVERIFY(sheet->isMinimized());
+
+    // Choosing 위저드 again only brings the sheet forward, and forward means in view.
+    openChooser();
+    choose(2);
+
+    QCOMPARE(window(WindowId::Statcalc3), sheet.data());
+    QVERIFY(sheet->isVisible());
+    QVERIFY(!sheet->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QCOMPARE(strength->text(), QStringLiteral("13"));
+    QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
 }
 
 void StatsLifecycleTest::menuClosesTheFirstSheetOnly()
