@@ -34,9 +34,11 @@ FormWindow::FormWindow(const FormSpec &table)
 
 void FormWindow::setClientSize(const QSize &size)
 {
-    const QSize client = size.boundedTo(m_formSize);
-    if (client != m_formSize && m_scrollArea == nullptr)
+    const bool shrinks = size.width() < m_formSize.width() || size.height() < m_formSize.height();
+    if (shrinks && m_scrollArea == nullptr)
         putFormInScrollArea();
+    // Larger only by the room of a scroll bar, and only with one.
+    const QSize client = m_scrollArea == nullptr ? m_formSize : size;
     if (m_sizable)
         resize(client);
     else

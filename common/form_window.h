@@ -24,8 +24,9 @@ public:
 
     // The client area its table gives it.
     QSize formSize() const { return m_formSize; }
-    // Gives the window a client area of that size, never larger than its table. Smaller, for a
-    // screen with less room, the form scrolls inside it; at its table's size nothing changes.
+    // Gives the window a client area of that size. Smaller than its table in either direction,
+    // for a screen with less room, the form scrolls inside it, and the other direction may have
+    // grown by the room of its scroll bar; otherwise the window keeps its table's size.
     void setClientSize(const QSize &size);
     // The scroll area around the form, once the window has had to shrink; null until then.
     QScrollArea *scrollArea() const { return m_scrollArea; }

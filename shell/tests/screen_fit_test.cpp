@@ -184,14 +184,19 @@ void ScreenFitTest::everyWindowOpensInsideTheScreen()
                  qPrintable(QStringLiteral("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
     } else {
         QVERIFY(window->scrollArea() != nullptr);
-        // Shrunk where it must, and a scroll bar only where the form does not fit.
-        const QSize viewport = window->scrollArea()->viewport()->size();
-        QCOMPARE(window->scrollArea()->horizontalScrollBar()->isVisible(),
-                 viewport.width() < window->formSize().width());
-        QCOMPARE(window->scrollArea()->verticalScrollBar()->isVisible(),
-                 viewport.height() < window->formSize().height());
-        QVERIFY(window->width() < window->formSize().width() || window->height() < window->formSize().height());
-        QVERIFY(window->frameGeometry().width() == area.width() || window->frameGeometry().height() == area.height());
+        // Shrunk where it must, and a scroll bar only where the window has taken the whole
+        // area and the form is still larger.
+        const QScrollArea *scroller = window->scrollArea();
+        const QSize viewport = scroller->viewport()->size();
+        const bool across = scroller->horizontalScrollBar()->isVisible();
+        const bool down = scroller->verticalScrollBar()->isVisible();
+        QCOMPARE(across, viewport.width() < window->formSize().width());
+        QCOMPARE(down, viewport.height() < window->formSize().height());
+        QVERIFY(across || down);
+        if (across)
+            QCOMPARE(window->frameGeometry().width(), area.width());
+        if (down)
+            QCOMPARE(window->frameGeometry().height(), area.height());
     }
     testing::saveSnapshot(window, qEnvironmentVariable("VANTOR_TEST_SCREEN"));
 }
@@ -234,6 +239,16 @@ void ScreenFitTest::everyControlOfALargeWindowScrollsIntoView()
         next = next->nextInFocusChain();
     } while (next != tabOrder.constFirst() && walked.size() <= tabOrder.size());
     QCOMPARE(walked, tabOrder);
+    // And Tab scrolls to the control it reaches: from the top to the last one, at the bottom.
+    QWidget *last = tabOrder.constLast();
+    QWidget *beforeLast = tabOrder.at(tabOrder.size() - 2);
+    beforeLast->setFocus(Qt::OtherFocusReason);
+    scroller->ensureVisible(0, 0);
+    QVERIFY(!viewport->rect().contains(last->mapTo(viewport, QPoint(0, 0))));
+    QTest::keyClick(beforeLast, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), last);
+    // At least its start, where a box's cursor stands: a box wider than the view shows that.
+    QVERIFY(viewport->rect().contains(last->mapTo(viewport, QPoint(0, 0))));
 }
 
 void ScreenFitTest::everyDesignTextShowsWhole()

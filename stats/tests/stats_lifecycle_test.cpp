@@ -51,8 +51,8 @@ private slots:
     void noClassChosenAtStart();
     void menuOpensTheChooserAfterItsHint();
     void chosenSheetOpensWithItsClassTexts();
+    void openSheetOfTheChosenClassComesBackAsItWas_data();
     void openSheetOfTheChosenClassComesBackAsItWas();
-    void minimisedSheetComesBackWhenChosenAgain();
     void menuClosesTheFirstSheetOnly();
     void sheetsOutliveTheMenu();
 
@@ -148,8 +148,17 @@ void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
     QCOMPARE(m_messenger.messages.size(), std::size_t{1});  // the chooser's hint only
 }
 
+void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("moved") << false;
+    // Choosing the class again only brings the sheet forward, and forward means in view.
+    QTest::newRow("moved and minimised") << true;
+}
+
 void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
 {
+    QFETCH(bool, minimised);
     openChooser();
     choose(2);
     QPointer<FormWindow> sheet = window(WindowId::Statcalc3);
@@ -159,29 +168,11 @@ void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
     QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
     const QPoint movedTo = sheet->pos() + QPoint(5, 5);
     sheet->move(movedTo);
+    if (minimised) {
+        sheet->showMinimized();
+        QVERIFY(sheet->isMinimized());
+    }
 
-    openChooser();
-    choose(2);
-
-    QCOMPARE(window(WindowId::Statcalc3), sheet.data());
-    QVERIFY(sheet->isVisible());
-    QCOMPARE(strength->text(), QStringLiteral("13"));
-    QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
-    QCOMPARE(sheet->pos(), movedTo);
-}
-
-void StatsLifecycleTest::minimisedSheetComesBackWhenChosenAgain()
-{
-    openChooser();
-    choose(2);
-    QPointer<FormWindow> sheet = window(WindowId::Statcalc3);
-    QLineEdit *strength = sheet->findChild<QLineEdit *>("Text1");
-    strength->selectAll();
-    QTest::keyClicks(strength, QStringLiteral("13"));
-    sheet->showMinimized();
-    QVERIFY(sheet->isMinimized());
-
-    // Choosing 위저드 again only brings the sheet forward, and forward means in view.
     openChooser();
     choose(2);
 
@@ -191,6 +182,7 @@ void StatsLifecycleTest::minimisedSheetComesBackWhenChosenAgain()
     QVERIFY(QTest::qWaitForWindowActive(sheet));
     QCOMPARE(strength->text(), QStringLiteral("13"));
     QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
+    QCOMPARE(sheet->pos(), movedTo);
 }
 
 void StatsLifecycleTest::menuClosesTheFirstSheetOnly()
