@@ -39,23 +39,38 @@ QRect frameMargins(const QWidget *window)
             outer.bottom() - inner.bottom()};
 }
 
+// Sets a box's text, shown from its start, without any change rule of the window seeing it.
+void setQuietly(FormTextBox *box, const QString &text)
+{
+    const QSignalBlocker quiet(box);
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// The text with every digit replaced by the font's widest.
+QString widestDigits(QString text, const QFontMetrics &metrics)
+{
+    QChar widest = QLatin1Char('0');
+    for (QChar digit = QLatin1Char('1'); digit <= QLatin1Char('9'); digit = QChar(digit.unicode() + 1)) {
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    }
+    for (QChar &c : text) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return text;
+}
+
 // The first and last column of device pixels in which the box's text leaves ink: where the box
-// drawn with its text differs from the box drawn empty. Signals stay blocked, so no change rule
-// of the window sees the text go and come back.
+// drawn with its text differs from the box drawn empty.
 std::pair<int, int> inkColumns(FormTextBox *box)
 {
     const QString text = box->text();
     const QImage shown = box->grab().toImage();
-    {
-        const QSignalBlocker quiet(box);
-        box->setText(QString());
-    }
+    setQuietly(box, QString());
     const QImage empty = box->grab().toImage();
-    {
-        const QSignalBlocker quiet(box);
-        box->setText(text);
-        box->setCursorPosition(0);
-    }
+    setQuietly(box, text);
     int first = -1;
     int last = -1;
     for (int x = 0; x < shown.width(); ++x) {
@@ -262,28 +277,35 @@ void ScreenFitTest::everyDesignTextShowsWhole()
     const qreal scale = window->devicePixelRatioF();
     QStringList cut;
     for (FormTextBox *box : window->findChildren<FormTextBox *>()) {
-        if (box->text().isEmpty())
+        const QString design = box->text();
+        if (design.isEmpty())
             continue;
-        const auto [first, last] = inkColumns(box);
-        // The same box, wide enough for anything: where its text's ink runs when nothing cuts it.
-        const int width = box->width();
-        box->resize(width + 200, box->height());
-        const auto [wideFirst, wideLast] = inkColumns(box);
-        box->resize(width, box->height());
-        // Whole, and inside the frame: the frame is drawn over the text, so a text that runs
-        // into it loses columns.
-        const int frame = qRound(scale);
-        const bool whole = first == wideFirst && last == wideLast && first >= frame
-            && last < qRound(width * scale) - frame;
-        if (!whole) {
-            cut << QStringLiteral("%1 \"%2\": ink %3–%4 of %5 device pixels, %6–%7 unclipped")
-                       .arg(box->objectName(), box->text())
-                       .arg(first)
-                       .arg(last)
-                       .arg(qRound(width * scale))
-                       .arg(wideFirst)
-                       .arg(wideLast);
+        // The design text, and a value a player types in its place: as many digits, each the
+        // widest the font has.
+        for (const QString &text : {design, widestDigits(design, box->fontMetrics())}) {
+            setQuietly(box, text);
+            const auto [first, last] = inkColumns(box);
+            // The same box, wide enough for anything: where the ink runs when nothing cuts it.
+            const int width = box->width();
+            box->resize(width + 200, box->height());
+            const auto [wideFirst, wideLast] = inkColumns(box);
+            box->resize(width, box->height());
+            // Whole, and inside the frame: the frame is drawn over the text, so a text that
+            // runs into it loses columns.
+            const int frame = qRound(scale);
+            const bool whole = first == wideFirst && last == wideLast && first >= frame
+                && last < qRound(width * scale) - frame;
+            if (!whole) {
+                cut << QStringLiteral("%1 \"%2\": ink %3–%4 of %5 device pixels, %6–%7 unclipped")
+                           .arg(box->objectName(), text)
+                           .arg(first)
+                           .arg(last)
+                           .arg(qRound(width * scale))
+                           .arg(wideFirst)
+                           .arg(wideLast);
+            }
         }
+        setQuietly(box, design);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
