@@ -28,22 +28,51 @@ function(vantor_add_ui name)
   vantor_warnings(${name})
 endfunction()
 
-# vantor_add_test(<name> SOURCES ... LIBS ... LABEL core|ui): one QtTest executable,
-# run by ctest on the offscreen platform so no display is needed.
+# vantor_add_test(<name> SOURCES ... LIBS ... LABEL core|ui [SCREENS WxH@percent ...]): one
+# QtTest executable, run by ctest on the offscreen platform so no display is needed. With
+# SCREENS it runs once per screen instead, named <name>_<W>x<H>_<percent>: a screen of W × H
+# pixels scaled by percent, described to the platform by a configuration file, and named to
+# the test in VANTOR_TEST_SCREEN as its logical size and scale ("683x384@2").
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   vantor_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_SCREENS)
+    add_test(NAME ${name} COMMAND ${name})
+    vantor_test_properties(${name} ${ARG_LABEL} "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
+  foreach(screen IN LISTS ARG_SCREENS)
+    if(NOT screen MATCHES "^([0-9]+)x([0-9]+)@([0-9]+)$")
+      message(FATAL_ERROR "screen '${screen}' is not WxH@percent")
+    endif()
+    set(width ${CMAKE_MATCH_1})
+    set(height ${CMAKE_MATCH_2})
+    set(percent ${CMAKE_MATCH_3})
+    # The platform scales by logical dots per inch over 96, as a desktop set to that scale does.
+    math(EXPR dpi "96 * ${percent} / 100")
+    math(EXPR logical_width "${width} * 100 / ${percent}")
+    math(EXPR logical_height "${height} * 100 / ${percent}")
+    math(EXPR factor "${percent} / 100")
+    set(test_name "${name}_${width}x${height}_${percent}")
+    set(config "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.json")
+    file(WRITE "${config}" "{\"screens\": [{\"name\": \"${screen}\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height}, \"logicalDpi\": ${dpi}, \"logicalBaseDpi\": 96}]}\n")
+    add_test(NAME ${test_name} COMMAND ${name})
+    vantor_test_properties(${test_name} ${ARG_LABEL}
+      "QT_QPA_PLATFORM=offscreen:configfile=${config};VANTOR_TEST_SCREEN=${logical_width}x${logical_height}@${factor}")
+  endforeach()
+endfunction()
+
+function(vantor_test_properties test label environment)
   set(runtime_dir "${PROJECT_BINARY_DIR}/test-runtime")
   file(MAKE_DIRECTORY "${runtime_dir}")
   file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set_tests_properties(${name} PROPERTIES
-    LABELS "${ARG_LABEL}"
+  set_tests_properties(${test} PROPERTIES
+    LABELS "${label}"
     TIMEOUT 60
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime_dir}"
-    # Window tests measure pixels at 100 %: a developer's own display scaling must not reach them.
+    ENVIRONMENT "${environment};XDG_RUNTIME_DIR=${runtime_dir}"
+    # Window tests measure pixels at the scale they set: a developer's own display scaling must not reach them.
     ENVIRONMENT_MODIFICATION
       "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:")
 endfunction()

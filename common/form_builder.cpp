@@ -7,7 +7,6 @@
 #include "common/twips.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -30,7 +29,7 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
         return label;
     }
     case ControlKind::TextBox: {
-        auto *box = new QLineEdit(parent);
+        auto *box = new FormTextBox(parent);
         if (entry.maxLength > 0)
             box->setMaxLength(entry.maxLength);
         box->setText(text);

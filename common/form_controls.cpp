@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
 namespace vantor {
@@ -89,6 +90,35 @@ void FormCheckBox::paintEvent(QPaintEvent *event)
         focus.rect = painter.boundingRect(room, flags, caption).adjusted(-1, 0, 1, 0).intersected(rect());
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+namespace {
+
+// The frame's width in logical pixels.
+constexpr int kTextBoxFrame = 1;
+// Qt's line edit keeps two pixels of its own between its contents and the text; the negative
+// margins give them back, so the text starts right inside the frame.
+constexpr int kLineEditPadding = 2;
+
+}  // namespace
+
+FormTextBox::FormTextBox(QWidget *parent) : QLineEdit(parent)
+{
+    // The box draws its frame itself, after the text, so that a long text scrolled in the box
+    // never paints over it.
+    setFrame(false);
+    const int margin = kTextBoxFrame - kLineEditPadding;
+    setTextMargins(margin, 0, margin, 0);
+}
+
+void FormTextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.lineWidth = kTextBoxFrame;
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
 }
 
 bool FormOptionButton::hitButton(const QPoint &pos) const

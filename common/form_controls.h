@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -49,6 +50,18 @@ protected:
 
 private:
     bool m_wordWrap = false;
+};
+
+// A text box that draws its text close to a thin border, as classic forms do: a narrow box
+// shows a design text like "119.20" whole. The style's own frame is drawn over the text, one
+// pixel wide, and the text starts right inside it.
+class FormTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit FormTextBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // An option button that reacts anywhere inside its rectangle; the option buttons of one parent

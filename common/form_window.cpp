@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace vantor {
 
@@ -27,8 +28,53 @@ Qt::WindowFlags windowFlagsFor(const FormSpec &table)
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec &table) : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this)
+FormWindow::FormWindow(const FormSpec &table)
+    : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this), m_formSize(size()), m_sizable(table.sizable)
 {
+}
+
+void FormWindow::setClientSize(const QSize &size)
+{
+    const bool shrinks = size.width() < m_formSize.width() || size.height() < m_formSize.height();
+    if (shrinks && m_scrollArea == nullptr)
+        putFormInScrollArea();
+    // Larger only by the room of a scroll bar, and only with one.
+    const QSize client = m_scrollArea == nullptr ? m_formSize : size;
+    if (m_sizable)
+        resize(client);
+    else
+        setFixedSize(client);
+}
+
+void FormWindow::putFormInScrollArea()
+{
+    // The controls move into a page of the table's size, unchanged among themselves: same
+    // places, stacking and tab order (moving a widget within its window keeps its place in
+    // the focus chain).
+    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("formScrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    // Tab moves between the controls, and the area scrolls to the one that takes the focus.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("formPage"));
+    page->setFixedSize(m_formSize);
+    m_scrollArea->setWidget(page);
+    for (QWidget *control : controls) {
+        const bool hidden = control->isHidden();
+        control->setParent(page);
+        control->setHidden(hidden);
+    }
+    m_scrollArea->setGeometry(rect());
+    m_scrollArea->show();
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    if (m_scrollArea != nullptr)
+        m_scrollArea->resize(size());
+    QWidget::resizeEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@ class QAbstractButton;
 class QCloseEvent;
 class QKeyEvent;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace vantor {
 
@@ -22,6 +23,15 @@ public:
 
     Form &form() { return m_form; }
 
+    // The client area its table gives it.
+    QSize formSize() const { return m_formSize; }
+    // Gives the window a client area of that size. Smaller than its table in either direction,
+    // for a screen with less room, the form scrolls inside it, and the other direction may have
+    // grown by the room of its scroll bar; otherwise the window keeps its table's size.
+    void setClientSize(const QSize &size);
+    // The scroll area around the form, once the window has had to shrink; null until then.
+    QScrollArea *scrollArea() const { return m_scrollArea; }
+
     // Run by the window manager right after the window is built, and before it goes away.
     virtual void loadHandler() {}
     virtual void unloadHandler() {}
@@ -32,6 +42,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // A close button: hide first, then unload.
     void closeByButton();
@@ -46,8 +57,13 @@ protected:
     static void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);
 
 private:
+    void putFormInScrollArea();
+
     Form m_form;
     QAbstractButton *m_enterButton = nullptr;
+    QSize m_formSize;
+    QScrollArea *m_scrollArea = nullptr;
+    bool m_sizable;
 };
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 
 #include "common/form_window.h"
 #include "common/qt_text.h"
+#include "common/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +12,18 @@
 #include <algorithm>
 
 namespace vantor {
+
+namespace {
+
+QMargins frameOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
 
 WindowManager::WindowManager(std::function<void()> lastUnloaded) : m_lastUnloaded(std::move(lastUnloaded))
 {
@@ -52,18 +65,54 @@ void WindowManager::show(WindowId id)
     if (!entry.window)
         return;
     FormWindow *window = entry.window;
+    // Brought to the front means in view: a minimised window comes back as it was.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     if (!entry.shownSinceLoad) {
         entry.shownSinceLoad = true;
-        // Window managers do not centre a second window by themselves.
-        QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                                    screen->availableGeometry()));
-        }
+        const QMargins assumed = knownFrame();
+        place(window, assumed);
+        window->show();
+        // The first window on the screen learns its own frame only now; where the window
+        // system tells it at once, it is placed again before anything is drawn.
+        const QMargins frame = frameOf(window);
+        if (frame != assumed && !frame.isNull())
+            place(window, frame);
+    } else {
+        window->show();
     }
-    window->show();
     window->raise();
     window->activateWindow();
+}
+
+void WindowManager::place(FormWindow *window, const QMargins &frame)
+{
+    // Window managers do not centre a second window by themselves.
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const WindowPlacement placed = placeWindow(
+        window->formSize().width(), window->formSize().height(),
+        {.left = frame.left(), .top = frame.top(), .right = frame.right(), .bottom = frame.bottom()},
+        {.x = area.x(), .y = area.y(), .width = area.width(), .height = area.height()},
+        window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window));
+    window->setClientSize({placed.clientWidth, placed.clientHeight});
+    // A window's position is that of its frame: the title bar lands where it was placed even
+    // where the frame was not known in advance.
+    window->move(placed.frame.x, placed.frame.y);
+}
+
+QMargins WindowManager::knownFrame() const
+{
+    for (const Slot &entry : m_slots) {
+        if (entry.window && entry.window->isVisible()) {
+            const QMargins frame = frameOf(entry.window);
+            if (!frame.isNull())
+                return frame;
+        }
+    }
+    return {};
 }
 
 void WindowManager::hide(WindowId id)

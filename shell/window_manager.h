@@ -3,6 +3,7 @@
 
 #include "common/windows.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
@@ -44,6 +45,11 @@ private:
     };
     Slot &slot(WindowId id) { return m_slots[static_cast<std::size_t>(id)]; }
     const Slot &slot(WindowId id) const { return m_slots[static_cast<std::size_t>(id)]; }
+    // Opens the window centred on its screen's free area, shrunk to it if it is larger.
+    void place(FormWindow *window, const QMargins &frame);
+    // The frame the window system puts around a window, as far as it is known before the
+    // window shows: that of a window already on the screen, or none.
+    QMargins knownFrame() const;
     bool anyLoaded() const;
     void endIfNothingLoaded();
 

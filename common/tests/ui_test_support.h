@@ -184,14 +184,16 @@ inline QStringList unnamedControls(const QWidget *window)
     return unnamed;
 }
 
-// Saves the window as a PNG when VANTOR_SNAPSHOT_DIR is set, for a person to look at.
-inline void saveSnapshot(QWidget *window)
+// Saves the window as a PNG when VANTOR_SNAPSHOT_DIR is set, for a person to look at; a variant
+// (the screen it was on) goes into the file name after the window's.
+inline void saveSnapshot(QWidget *window, const QString &variant = {})
 {
     const QString folder = qEnvironmentVariable("VANTOR_SNAPSHOT_DIR");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    window->grab().save(QDir(folder).filePath(window->objectName() + QStringLiteral(".png")));
+    const QString name = variant.isEmpty() ? window->objectName() : window->objectName() + QLatin1Char('-') + variant;
+    window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace vantor::testing

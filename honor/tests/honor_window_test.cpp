@@ -134,7 +134,7 @@ void HonorWindowTest::controls_data()
     row("Label1", "QLabel", "Frame1", "현재 명예등급 : ", {120, 400, 1335, 255}, "Combo1");
     row("Combo1", "QComboBox", "Frame1", "1", {1560, 360, 735, 300});
     row("Label2", "QLabel", "Frame1", "현재 명예점수 : ", {120, 765, 1335, 255}, "Text1");
-    row("Text1", "QLineEdit", "Frame1", "10000", {1560, 720, 1575, 270});
+    row("Text1", "vantor::FormTextBox", "Frame1", "10000", {1560, 720, 1575, 270});
     row("Label3", "QLabel", "Frame1", "목표 명예등급 : ", {120, 1125, 1335, 255}, "Combo2");
     row("Combo2", "QComboBox", "Frame1", "2", {1560, 1080, 735, 300});
     row("Text2", "QPlainTextEdit", "honor", "", {3720, 200, 3135, 2055});

@@ -52,6 +52,7 @@ private slots:
     void menuOpensTheChooserAfterItsHint();
     void chosenSheetOpensWithItsClassTexts();
     void theKeyboardAloneChoosesAClass();
+    void openSheetOfTheChosenClassComesBackAsItWas_data();
     void openSheetOfTheChosenClassComesBackAsItWas();
     void menuClosesTheFirstSheetOnly();
     void sheetsOutliveTheMenu();
@@ -165,8 +166,17 @@ void StatsLifecycleTest::theKeyboardAloneChoosesAClass()
     QVERIFY(chooser.isNull());
 }
 
+void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("moved") << false;
+    // Choosing the class again only brings the sheet forward, and forward means in view.
+    QTest::newRow("moved and minimised") << true;
+}
+
 void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
 {
+    QFETCH(bool, minimised);
     openChooser();
     choose(2);
     QPointer<FormWindow> sheet = window(WindowId::Statcalc3);
@@ -176,12 +186,18 @@ void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
     QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
     const QPoint movedTo = sheet->pos() + QPoint(5, 5);
     sheet->move(movedTo);
+    if (minimised) {
+        sheet->showMinimized();
+        QVERIFY(sheet->isMinimized());
+    }
 
     openChooser();
     choose(2);
 
     QCOMPARE(window(WindowId::Statcalc3), sheet.data());
     QVERIFY(sheet->isVisible());
+    QVERIFY(!sheet->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
     QCOMPARE(strength->text(), QStringLiteral("13"));
     QCOMPARE(sheet->findChild<QLineEdit *>("Text7")->text(), QStringLiteral("62"));
     QCOMPARE(sheet->pos(), movedTo);

@@ -116,12 +116,12 @@ void TxtsmWindowTest::controls_data()
     };
     row("Frame1", "vantor::FormFrame", "txtsm", "기본 입력 사항", {120, 120, 9015, 1095});
     row("Label1", "QLabel", "Frame1", "입력할 문자 : ", {240, 400, 1095, 255}, "Text1");
-    row("Text1", "QLineEdit", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
+    row("Text1", "vantor::FormTextBox", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
     row("Label2", "QLabel", "Frame1", "색상 번호 : ", {240, 765, 1095, 255}, "Text2");
-    row("Text2", "QLineEdit", "Frame1", "0", {1440, 720, 615, 270});
+    row("Text2", "vantor::FormTextBox", "Frame1", "0", {1440, 720, 615, 270});
     row("Frame2", "vantor::FormFrame", "txtsm", "", {120, 1320, 9015, 735});
     row("Label3", "QLabel", "Frame2", "출력 결과 : ", {240, 280, 1095, 255}, "Text3");
-    row("Text3", "QLineEdit", "Frame2", "", {1440, 240, 7335, 270});
+    row("Text3", "vantor::FormTextBox", "Frame2", "", {1440, 240, 7335, 270});
     row("Command1", "vantor::CommandButton", "txtsm", "출력하기", {2640, 2160, 1455, 375});
     row("Command2", "vantor::CommandButton", "txtsm", "닫기", {5160, 2160, 1455, 375});
 }

@@ -1,0 +1,32 @@
+// Where a window opens on a screen: its whole frame centred on the screen's free area, and a
+// window too large for it shrunk to it with its title bar kept on it, its form then scrolling.
+#pragma once
+
+#include "common/twips.h"
+
+namespace vantor {
+
+// The window system's frame around a client area: title bar and borders, in logical pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const FrameMargins &, const FrameMargins &) = default;
+};
+
+struct WindowPlacement {
+    PixelRect frame;      // the whole window, title bar included
+    int clientWidth = 0;  // what is left inside the frame for the form
+    int clientHeight = 0;
+    bool scrolls = false;  // the form is larger than the client area and scrolls inside it
+    friend bool operator==(const WindowPlacement &, const WindowPlacement &) = default;
+};
+
+// Places a client area of formWidth × formHeight inside its frame on the area. A form that
+// fits keeps its size. One that does not gets the whole area in that direction, plus room
+// for the scroll bar (scrollBarExtent) it then needs across the other direction.
+WindowPlacement placeWindow(int formWidth, int formHeight, const FrameMargins &frame, const PixelRect &area,
+                            int scrollBarExtent);
+
+}  // namespace vantor
