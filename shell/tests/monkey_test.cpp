@@ -290,6 +290,7 @@ private:
             return fail(QStringLiteral("the last window closed, and the program ended %1 times").arg(m_ends));
         m_ends = 0;
         ++m_sessions;
+        m_lastSeen.reset();
         m_windows->show(WindowId::Main);
         noteReached();
         return true;
@@ -478,7 +479,8 @@ private:
         // The control may go with its window (a close button): only its address is kept.
         const bool intoBox = qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
             || qobject_cast<QComboBox *>(control);
-        const Snapshot before = snapshot();
+        // Nothing changes between two events: the state after the last is the state before this.
+        const Snapshot before = m_lastSeen ? *std::exchange(m_lastSeen, std::nullopt) : snapshot();
         const qsizetype messagesBefore = m_messenger.messages.size();
         const int endsBefore = m_ends;
         action();
@@ -503,6 +505,7 @@ private:
         // Another window that is still the same is as it was; so are the other input boxes of
         // a calculator typed into (its buttons may set them: the rotation's "0" does).
         const Snapshot after = snapshot();
+        m_lastSeen = after;
         QSet<QString> allowed = m_allowed[id];
         for (const auto &[other, state] : after) {
             const auto earlier = before.find(other);
@@ -548,6 +551,7 @@ private:
     std::unique_ptr<WindowManager> m_windows;
     std::map<WindowId, Controls> m_controls;
     std::set<WindowId> m_reached;
+    std::optional<Snapshot> m_lastSeen;
     std::deque<QString> m_log;
     QString m_failure;
     int m_ends = 0;
@@ -601,6 +605,7 @@ void MonkeyTest::randomEventsBreakNothing_data()
 {
     QTest::addColumn<std::uint64_t>("seed");
     QTest::newRow("seed from VANTOR_MONKEY_SEED") << seedFromEnvironment();
+    // A seed that once failed stays as a row of its own, with the fault it found named.
 }
 
 void MonkeyTest::randomEventsBreakNothing()
