@@ -234,6 +234,15 @@ public:
     int events() const { return m_events; }
     int sessions() const { return m_sessions; }
     qsizetype messages() const { return m_messenger.messages.size(); }
+    // How many of all the windows' own messages the run has shown, and how many there are.
+    std::pair<qsizetype, qsizetype> distinctMessages() const
+    {
+        QSet<QString> all;
+        for (const auto &[id, texts] : m_allowed)
+            all += texts;
+        const QSet<QString> shown(m_messenger.messages.begin(), m_messenger.messages.end());
+        return {QSet<QString>(shown).intersect(all).size(), all.size()};
+    }
     qsizetype links() const { return m_links.opened.size(); }
     QStringList reached() const
     {
@@ -411,21 +420,38 @@ private:
         }
     }
 
-    // Keystrokes into a box: characters, Enter, a paste of a long or odd text, or emptying it.
+    // A number as a player types one: a sign now and then, up to ten digits, perhaps a fraction.
+    QString numberText()
+    {
+        QString text = chance(0.2) ? QStringLiteral("-") : QString();
+        text += QString::number(std::uniform_int_distribution<qint64>(0, 9'999'999'999)(m_random) >> pick(34));
+        if (chance(0.3))
+            text += QLatin1Char('.') + QString::number(pick(100));
+        return text;
+    }
+
+    // Keystrokes into a box: characters, a number over what it held, Enter, a paste of a long or
+    // odd text, or emptying it.
     bool typeInto(WindowId id, QWidget *control, QWidget *box)
     {
-        switch (pick(6)) {
+        switch (pick(7)) {
         case 0:
-        case 1: {
-            const QString text = randomText(1 + int(pick(8)));
-            return play(id, control, QStringLiteral("type \"%1\"").arg(text), [box, text] {
-                for (QChar c : text) {
-                    if (c.unicode() < 0x80)
-                        QTest::keyClick(box, char(c.unicode()));
-                    else
-                        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-                }
-            });
+        case 1:
+        case 6: {
+            const bool over = pick(3) == 2;
+            const QString text = over ? numberText() : randomText(1 + int(pick(8)));
+            return play(id, control,
+                QStringLiteral("type \"%1\"%2").arg(text, over ? QStringLiteral(" over all") : QString()),
+                [box, text, over] {
+                    if (over)
+                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    for (QChar c : text) {
+                        if (c.unicode() < 0x80)
+                            QTest::keyClick(box, char(c.unicode()));
+                        else
+                            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    }
+                });
         }
         case 2:
             return play(id, control, QStringLiteral("Enter"), [box] { QTest::keyClick(box, Qt::Key_Return); });
@@ -621,9 +647,12 @@ void MonkeyTest::randomEventsBreakNothing()
         while (monkey.events() < events)
             QVERIFY2(monkey.step(), qPrintable(where()));
         QVERIFY2(monkey.closeAll(), qPrintable(where()));
-        qInfo("monkey: %d events in %lld ms, %d program runs, %lld messages, %lld links; %zu windows reached: %s",
+        const auto [distinct, all] = monkey.distinctMessages();
+        qInfo("monkey: %d events in %lld ms, %d program runs, %lld messages (%lld of the %lld texts), %lld links; "
+              "%zu windows reached: %s",
             monkey.events(), static_cast<long long>(clock.elapsed()), monkey.sessions(),
-            static_cast<long long>(monkey.messages()), static_cast<long long>(monkey.links()), monkey.reachedCount(),
+            static_cast<long long>(monkey.messages()), static_cast<long long>(distinct), static_cast<long long>(all),
+            static_cast<long long>(monkey.links()), monkey.reachedCount(),
             qPrintable(monkey.reached().join(QLatin1Char(' '))));
         QVERIFY2(monkey.reachedCount() == kAllWindows.size(),
             qPrintable(
