@@ -50,7 +50,7 @@ constexpr std::uint64_t kDefaultSeed = 14;
 // Enough to reach every window many times over and still quick under the sanitizers.
 constexpr int kDefaultEvents = 20'000;
 
-constexpr AddressSettings kTestAddresses {
+constexpr AddressSettings kTestAddresses{
     .makerBlog = "https://blog.example.org/m",
     .guildCafeShown = "cafe.example.org/guild",
     .guildCafe = "https://cafe.example.org/guild-home",
@@ -62,17 +62,20 @@ QString toQ(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// A message as shown: its text and its icon.
+using Shown = std::pair<QString, MessageKind>;
+
 // Records every message and how many are open at once; answers each at once, as OK pressed.
 class MonkeyMessenger final : public Messenger {
 public:
-    void showMessage(std::string_view text, MessageKind) override
+    void showMessage(std::string_view text, MessageKind kind) override
     {
         ++m_open;
         mostOpen = std::max(mostOpen, m_open);
-        messages << toQ(text);
+        messages.push_back({toQ(text), kind});
         --m_open;
     }
-    QStringList messages;
+    QList<Shown> messages;
     int mostOpen = 0;
 
 private:
@@ -107,27 +110,31 @@ bool isCalculator(WindowId id)
     }
 }
 
-// Every message a window may show, from the calculations and windows themselves.
-std::map<WindowId, QSet<QString>> messagesByWindow()
+using Messages = QHash<QString, MessageKind>;
+
+// Every message a window may show, from the calculations and windows themselves, with its icon:
+// rejected input an error, hints and notices information.
+std::map<WindowId, Messages> messagesByWindow()
 {
-    std::map<WindowId, QSet<QString>> allowed;
-    auto add = [&](WindowId id, const auto &texts) {
+    std::map<WindowId, Messages> allowed;
+    auto add = [&](WindowId id, const auto &texts, MessageKind kind = MessageKind::Error) {
         for (const auto &text : texts)
-            allowed[id].insert(toQ(text));
+            allowed[id].insert(toQ(text), kind);
     };
     add(WindowId::Main,
-        std::array {std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
-            linkNotOpenedMessage(kTestAddresses.guildCafe)});
+        std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
+            linkNotOpenedMessage(kTestAddresses.guildCafe)},
+        MessageKind::Information);
     add(WindowId::Cdamage, skillDamageMessages());
     add(WindowId::MPenalty, levelPenaltyMessages());
     add(WindowId::Absorb, hpAbsorbMessages());
     add(WindowId::Combocalc, rotationMessages());
-    add(WindowId::Cselect, std::array {kChooserHint});
-    add(WindowId::Cselect2, std::array {kChooserHint});
+    add(WindowId::Cselect, std::array{kChooserHint}, MessageKind::Information);
+    add(WindowId::Cselect2, std::array{kChooserHint}, MessageKind::Information);
     for (CharacterClass c : kAllClasses) {
         allowed[sheetLayout(int(c)).window];  // the skill sheets show no message
         for (std::size_t b = 0; b < stats::kSheetBoxCount; ++b)
-            add(stats::sheetWindow(c), std::array {stats::belowZeroMessage(static_cast<stats::SheetBox>(b))});
+            add(stats::sheetWindow(c), std::array{stats::belowZeroMessage(static_cast<stats::SheetBox>(b))});
     }
     add(WindowId::Honor, honorMessages(kHonorTables));
     add(WindowId::Txtsm, colourNumberMessages());
@@ -144,7 +151,7 @@ QString stateOf(const QWidget *control)
 }
 
 // The controls of one window instance: those the monkey plays on, and the boxes it watches.
-struct Controls {
+struct Controls{
     QPointer<FormWindow> window;
     QList<QWidget *> targets;
     QList<QWidget *> watched;
@@ -153,7 +160,7 @@ struct Controls {
 
 Controls controlsOf(WindowId id, FormWindow *window)
 {
-    Controls controls {.window = window};
+    Controls controls{.window = window};
     for (QWidget *control : window->findChildren<QWidget *>()) {
         // Parts of a control, such as the line edit of an editable list or a box's scroll bars.
         if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
@@ -180,7 +187,7 @@ class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : m_random(seed), m_allowed(messagesByWindow())
     {
-        m_services = std::make_unique<Services>(Services {m_messenger, m_links, kTestAddresses});
+        m_services = std::make_unique<Services>(Services{m_messenger, m_links, kTestAddresses});
         m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
         registerWindows(*m_windows, *m_services);
         m_windows->show(WindowId::Main);
@@ -238,10 +245,14 @@ public:
     std::pair<qsizetype, qsizetype> distinctMessages() const
     {
         QSet<QString> all;
-        for (const auto &[id, texts] : m_allowed)
-            all += texts;
-        const QSet<QString> shown(m_messenger.messages.begin(), m_messenger.messages.end());
-        return {QSet<QString>(shown).intersect(all).size(), all.size()};
+        for (const auto &[id, texts] : m_allowed) {
+            for (const QString &text : texts.keys())
+                all.insert(text);
+        }
+        QSet<QString> shown;
+        for (const Shown &message : m_messenger.messages)
+            shown.insert(message.first);
+        return {shown.intersect(all).size(), all.size()};
     }
     qsizetype links() const { return m_links.opened.size(); }
     QStringList reached() const
@@ -532,12 +543,12 @@ private:
         // a calculator typed into (its buttons may set them: the rotation's "0" does).
         const Snapshot after = snapshot();
         m_lastSeen = after;
-        QSet<QString> allowed = m_allowed[id];
+        Messages allowed = m_allowed[id];
         for (const auto &[other, state] : after) {
             const auto earlier = before.find(other);
             const bool same = earlier != before.end() && earlier->second.first == state.first;
             if (!same) {
-                allowed += m_allowed[other];  // newly opened: its load handler may speak
+                allowed.insert(m_allowed[other]);  // newly opened: its load handler may speak
                 continue;
             }
             const QList<QWidget *> &watched = m_controls[other].watched;
@@ -555,9 +566,11 @@ private:
             }
         }
         for (qsizetype i = messagesBefore; i < m_messenger.messages.size(); ++i) {
-            if (!allowed.contains(m_messenger.messages[i]))
-                return fail(
-                    QStringLiteral("a message not of %1: \"%2\"").arg(toQ(windowName(id)), m_messenger.messages[i]));
+            const auto &[text, kind] = m_messenger.messages[i];
+            if (!allowed.contains(text))
+                return fail(QStringLiteral("a message not of %1: \"%2\"").arg(toQ(windowName(id)), text));
+            if (allowed.value(text) != kind)
+                return fail(QStringLiteral("a message with the other icon: \"%1\"").arg(text));
         }
 
         const bool anyLoaded = std::ranges::any_of(kAllWindows, [this](WindowId w) { return m_windows->isLoaded(w); });
@@ -570,7 +583,7 @@ private:
     }
 
     std::mt19937_64 m_random;
-    std::map<WindowId, QSet<QString>> m_allowed;
+    std::map<WindowId, Messages> m_allowed;
     MonkeyMessenger m_messenger;
     MonkeyLinks m_links;
     std::unique_ptr<Services> m_services;
