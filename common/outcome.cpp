@@ -3,6 +3,7 @@
 
 #include "common/number_rules.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -65,6 +66,17 @@ std::optional<Outcome> readFields(std::span<const FieldCheck> fields, std::span<
     for (const FieldCheck &field : fields)
         texts.push_back(field.text);
     return convertTexts(texts, values);
+}
+
+std::vector<std::string> messagesOf(std::span<const FieldCheck> checks)
+{
+    std::vector<std::string> messages;
+    for (const FieldCheck &check : checks) {
+        if (std::ranges::find(messages, check.message) == messages.end())
+            messages.emplace_back(check.message);
+    }
+    messages.emplace_back(kNumericFaultMessage);
+    return messages;
 }
 
 Outcome joinResultLines(std::initializer_list<ResultLine> lines)

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantor {
 
@@ -82,6 +83,10 @@ std::optional<Outcome> convertTexts(std::span<const std::string_view> texts, std
 // values[i] is the value of check i's text. The first failure is returned, and then nothing
 // may be computed.
 std::optional<Outcome> readFields(std::span<const FieldCheck> fields, std::span<double> values);
+
+// Every message a calculation with these checks can show by them: the checks' own, each once,
+// and the numeric fault. A calculation that refuses in words of its own adds those.
+std::vector<std::string> messagesOf(std::span<const FieldCheck> checks);
 
 // One line of a result text: its label and its number already turned into text.
 struct ResultLine {

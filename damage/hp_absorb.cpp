@@ -13,17 +13,27 @@ namespace {
 // No single hit gives back more than this share of the character's HP.
 constexpr double kHpShareLimit = 0.05;
 
-}  // namespace
-
-Outcome calculateHpAbsorb(const HpAbsorbTexts &texts)
+std::array<FieldCheck, 5> checksOf(const HpAbsorbTexts &texts)
 {
-    const std::array<FieldCheck, 5> fields = {{
+    return {{
         {texts.damage, "데미지량은 숫자로만 입력되야 합니다."},
         {texts.cap, "피흡상한은 숫자로만 입력되야 합니다."},
         {texts.percent, "피흡은 숫자로만 입력되야 합니다. (% 제외 입력)"},
         {texts.characterLevel, "케릭레벨은 숫자로만 입력되야 합니다."},
         {texts.characterHp, "케릭 HP는 숫자로만 입력되야 합니다."},
     }};
+}
+
+}  // namespace
+
+std::vector<std::string> hpAbsorbMessages()
+{
+    return messagesOf(checksOf({}));
+}
+
+Outcome calculateHpAbsorb(const HpAbsorbTexts &texts)
+{
+    const std::array<FieldCheck, 5> fields = checksOf(texts);
     std::array<double, fields.size()> values{};
     if (auto failure = readFields(fields, values))
         return *failure;

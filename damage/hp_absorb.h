@@ -20,4 +20,7 @@ struct HpAbsorbTexts {
 // the first box that is not a number.
 Outcome calculateHpAbsorb(const HpAbsorbTexts &texts);
 
+// Every message the calculation can show.
+std::vector<std::string> hpAbsorbMessages();
+
 }  // namespace vantor

@@ -9,11 +9,13 @@
 
 namespace vantor {
 
-Outcome calculateLevelPenalty(const LevelPenaltyTexts &texts, std::string_view monsterLevelArticleAddress)
+namespace {
+
+std::array<FieldCheck, 8> checksOf(const LevelPenaltyTexts &texts)
 {
     // A negative value (or no damage at all for the hit) is reported as if it were no number.
     using enum FieldRule;
-    const std::array<FieldCheck, 8> fields = {{
+    return {{
         {texts.attack, "아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
         {texts.itemAmp, "아이템 관련 입력 사항 중 스킬 증폭 총합은 숫자로만 입력되야 합니다.(% 기호 제외)", NotNumericOrNegative},
         {texts.itemBonus, "아이템 관련 입력 사항 중 추가 공격력 총합은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
@@ -23,6 +25,18 @@ Outcome calculateLevelPenalty(const LevelPenaltyTexts &texts, std::string_view m
         {texts.monsterLevel, "기타 입력 사항 중 몬스터 레벨은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
         {texts.normalHit, "기타 입력 사항 중 평타 데미지는 숫자로만 입력되야 합니다.", NotNumericOrNotPositive},
     }};
+}
+
+}  // namespace
+
+std::vector<std::string> levelPenaltyMessages()
+{
+    return messagesOf(checksOf({}));
+}
+
+Outcome calculateLevelPenalty(const LevelPenaltyTexts &texts, std::string_view monsterLevelArticleAddress)
+{
+    const std::array<FieldCheck, 8> fields = checksOf(texts);
     std::array<double, fields.size()> values{};
     if (auto failure = readFields(fields, values))
         return *failure;

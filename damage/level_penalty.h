@@ -24,4 +24,7 @@ struct LevelPenaltyTexts {
 // is not above zero.
 Outcome calculateLevelPenalty(const LevelPenaltyTexts &texts, std::string_view monsterLevelArticleAddress);
 
+// Every message the calculation can show.
+std::vector<std::string> levelPenaltyMessages();
+
 }  // namespace vantor

@@ -107,17 +107,15 @@ Outcome resultText(const std::vector<TickedSlot> &ticked, const RotationResult &
     return Outcome::result(std::move(text));
 }
 
-}  // namespace
+// The refusals that are no check of a field.
+constexpr std::string_view kNoSkillTicked = "사용중인 스킬이 없으므로 계산이 불가능합니다.";
+constexpr std::string_view kOneSkillTicked = "사용스킬이 최소한 2개 이상이어야 합니다.";
+constexpr std::string_view kTooManyCasts = "스킬 사용 횟수가 너무 많아 계산할 수 없습니다.";
+constexpr std::string_view kNoCastInWindow = "단위시간 안에 사용할 수 있는 스킬이 없습니다.";
 
-Outcome simulateRotation(const RotationTexts &texts)
+std::vector<FieldCheck> checksOf(const RotationTexts &texts, const std::vector<std::size_t> &tickedSlots)
 {
     using enum FieldRule;
-    std::vector<std::size_t> tickedSlots;
-    for (std::size_t i = 0; i < kSkillSlotCount; ++i) {
-        if (texts.skillSlots[i].ticked)
-            tickedSlots.push_back(i);
-    }
-
     // The window's upper limit comes first of all, before any field is known to be a number.
     std::vector<FieldCheck> checks;
     checks.push_back({texts.timeWindow, "너무 무리하는거 아냐?", AboveLimit, kLongestTimeWindow});
@@ -136,12 +134,36 @@ Outcome simulateRotation(const RotationTexts &texts)
     // A skill that takes no time would be cast for ever.
     for (std::size_t i : tickedSlots)
         checks.push_back({texts.skillSlots[i].castTime, "사용중인 스킬의 쿨타임이 0초가 되면 안됩니다.", Zero});
-    if (auto failure = firstFailedCheck(checks))
+    return checks;
+}
+
+}  // namespace
+
+std::vector<std::string> rotationMessages()
+{
+    RotationTexts everyTicked;
+    std::vector<std::size_t> slots;
+    for (std::size_t i = 0; i < kSkillSlotCount; ++i)
+        slots.push_back(i);
+    std::vector<std::string> messages = messagesOf(checksOf(everyTicked, slots));
+    messages.insert(messages.end(), {std::string(kNoSkillTicked), std::string(kOneSkillTicked),
+                                     std::string(kTooManyCasts), std::string(kNoCastInWindow)});
+    return messages;
+}
+
+Outcome simulateRotation(const RotationTexts &texts)
+{
+    std::vector<std::size_t> tickedSlots;
+    for (std::size_t i = 0; i < kSkillSlotCount; ++i) {
+        if (texts.skillSlots[i].ticked)
+            tickedSlots.push_back(i);
+    }
+    if (auto failure = firstFailedCheck(checksOf(texts, tickedSlots)))
         return *failure;
     if (tickedSlots.empty())
-        return Outcome::message("사용중인 스킬이 없으므로 계산이 불가능합니다.");
+        return Outcome::message(std::string(kNoSkillTicked));
     if (tickedSlots.size() == 1)
-        return Outcome::message("사용스킬이 최소한 2개 이상이어야 합니다.");
+        return Outcome::message(std::string(kOneSkillTicked));
 
     std::vector<std::string_view> fieldTexts = {texts.attack, texts.itemAmp, texts.timeWindow};
     for (std::size_t i : tickedSlots) {
@@ -167,14 +189,14 @@ Outcome simulateRotation(const RotationTexts &texts)
     RotationResult result;
     switch (runRotation(ticked, window, result)) {
     case RotationEnd::TooManyCasts:
-        return Outcome::message("스킬 사용 횟수가 너무 많아 계산할 수 없습니다.");
+        return Outcome::message(std::string(kTooManyCasts));
     case RotationEnd::NumericFault:
         return Outcome::numericFault();
     case RotationEnd::Finished:
         break;
     }
     if (result.casts == 0)
-        return Outcome::message("단위시간 안에 사용할 수 있는 스킬이 없습니다.");
+        return Outcome::message(std::string(kNoCastInWindow));
     return resultText(ticked, result);
 }
 

@@ -59,4 +59,7 @@ struct RotationTexts {
 // of unticked slots are never looked at.
 Outcome simulateRotation(const RotationTexts &texts);
 
+// Every message the calculation can show.
+std::vector<std::string> rotationMessages();
+
 }  // namespace vantor

@@ -11,9 +11,11 @@ double skillDamage(double attack, double skillAmplification, double itemAmplific
     return (itemAmplificationPercent / 100 + skillAmplification) * attack + skillBonusAttack;
 }
 
-Outcome calculateSkillDamage(const SkillDamageTexts &texts)
+namespace {
+
+std::array<FieldCheck, 10> checksOf(const SkillDamageTexts &texts)
 {
-    const std::array<FieldCheck, 10> fields = {{
+    return {{
         {texts.critRate, "아이템 관련 입력 사항 중 크확 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
         {texts.critDamage, "아이템 관련 입력 사항 중 크뎀 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
         {texts.attack, "아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다."},
@@ -25,6 +27,18 @@ Outcome calculateSkillDamage(const SkillDamageTexts &texts)
         {texts.monsterLevel, "스킬 관련 및 기타 입력 사항 중 몬스터 레벨은 숫자로만 입력되야 합니다."},
         {texts.monsterDefence, "스킬 관련 및 기타 입력 사항 중 몬스터 방어는 숫자로만 입력되야 합니다."},
     }};
+}
+
+}  // namespace
+
+std::vector<std::string> skillDamageMessages()
+{
+    return messagesOf(checksOf({}));
+}
+
+Outcome calculateSkillDamage(const SkillDamageTexts &texts)
+{
+    const std::array<FieldCheck, 10> fields = checksOf(texts);
     std::array<double, fields.size()> values{};
     if (auto failure = readFields(fields, values))
         return *failure;

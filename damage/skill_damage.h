@@ -30,4 +30,7 @@ struct SkillDamageTexts {
 // The six result lines, or the message of the first box that is not a number.
 Outcome calculateSkillDamage(const SkillDamageTexts &texts);
 
+// Every message the calculation can show.
+std::vector<std::string> skillDamageMessages();
+
 }  // namespace vantor

@@ -13,6 +13,11 @@ namespace {
 constexpr std::string_view kBadCurrentRank = "입력된 현재 명예등급이 올바르지 않습니다.";
 constexpr std::string_view kBadPoints = "입력된 현재 명예점수가 올바르지 않습니다.";
 constexpr std::string_view kBadTargetRank = "입력된 목표 명예등급이 올바르지 않습니다.";
+constexpr std::string_view kTargetNotAbove = "입력된 목표 명예등급이 현재목표 등급과 같거나 작아서는 안됩니다.";
+constexpr std::string_view kCurrentAtTop = "현재 명예등급이 20등급이상으로 설정될 수 없습니다.";
+constexpr std::string_view kRankBelowOne = "0등급 이하의 명예등급 계산은 지원하지 않습니다.";
+constexpr std::string_view kNegativePoints = "0점 미만의 명예점수 계산은 지원하지 않습니다.";
+constexpr std::string_view kPointsAtTop = "현재 명예점수는 이미 명예등급 20 이상의 점수이므로 계산 되지 않습니다.";
 
 // Rank 20 is the top; points from 10,000 × 2^19 on lie beyond it whatever the tables say.
 constexpr int kTopRank = 20;
@@ -26,26 +31,41 @@ int rankOf(std::string_view text)
     return *rank;
 }
 
-Outcome rangeMessage(int rank, const HonorTables &tables)
+std::string rangeMessage(int rank, const HonorTables &tables)
 {
     const auto index = static_cast<std::size_t>(rank);
-    return Outcome::message("명예점수와 명예등급이 제대로 일치 하지 않습니다. " + numberToText(rank)
-                            + "등급의 명예점수 범위는 " + *formatNumber(tables.rankBasePoints[index], Pattern::Grouped)
-                            + "~" + *formatNumber(tables.rankBasePoints[index + 1], Pattern::Grouped)
-                            + "점 사이입니다.");
+    return "명예점수와 명예등급이 제대로 일치 하지 않습니다. " + numberToText(rank) + "등급의 명예점수 범위는 "
+        + *formatNumber(tables.rankBasePoints[index], Pattern::Grouped) + "~"
+        + *formatNumber(tables.rankBasePoints[index + 1], Pattern::Grouped) + "점 사이입니다.";
 }
 
-}  // namespace
-
-Outcome computeHonorTarget(const HonorTexts &texts, const HonorTables &tables)
+// The rank's checks, in their order.
+std::array<FieldCheck, 3> checksOf(const HonorTexts &texts)
 {
     // A rank that does not fit a 16-bit whole number is as invalid as one that is no number.
-    const std::array<FieldCheck, 3> fields = {{
+    return {{
         {texts.currentRank, kBadCurrentRank, FieldRule::NotNumericOrBeyondInt16},
         {texts.currentPoints, kBadPoints},
         {texts.targetRank, kBadTargetRank, FieldRule::NotNumericOrBeyondInt16},
     }};
-    if (auto failure = firstFailedCheck(fields))
+}
+
+}  // namespace
+
+std::vector<std::string> honorMessages(const HonorTables &tables)
+{
+    std::vector<std::string> messages = messagesOf(checksOf({}));
+    for (std::string_view refusal : {kTargetNotAbove, kCurrentAtTop, kRankBelowOne, kNegativePoints, kPointsAtTop})
+        messages.emplace_back(refusal);
+    // Points outside the range of any current rank the calculation accepts, 1 to 19.
+    for (int rank = 1; rank < kTopRank; ++rank)
+        messages.push_back(rangeMessage(rank, tables));
+    return messages;
+}
+
+Outcome computeHonorTarget(const HonorTexts &texts, const HonorTables &tables)
+{
+    if (auto failure = firstFailedCheck(checksOf(texts)))
         return *failure;
 
     const int c = rankOf(texts.currentRank);
@@ -55,18 +75,18 @@ Outcome computeHonorTarget(const HonorTexts &texts, const HonorTables &tables)
     const double p = *toComparableNumber(texts.currentPoints);
 
     if (c >= g)
-        return Outcome::message("입력된 목표 명예등급이 현재목표 등급과 같거나 작아서는 안됩니다.");
+        return Outcome::message(std::string(kTargetNotAbove));
     if (c >= kTopRank)
-        return Outcome::message("현재 명예등급이 20등급이상으로 설정될 수 없습니다.");
+        return Outcome::message(std::string(kCurrentAtTop));
     if (c <= 0)
-        return Outcome::message("0등급 이하의 명예등급 계산은 지원하지 않습니다.");
+        return Outcome::message(std::string(kRankBelowOne));
     if (p < 0)
-        return Outcome::message("0점 미만의 명예점수 계산은 지원하지 않습니다.");
+        return Outcome::message(std::string(kNegativePoints));
     if (p >= kPointsCeiling)
-        return Outcome::message("현재 명예점수는 이미 명예등급 20 이상의 점수이므로 계산 되지 않습니다.");
+        return Outcome::message(std::string(kPointsAtTop));
     const auto rank = static_cast<std::size_t>(c);
     if (p < tables.rankBasePoints[rank] || p >= tables.rankBasePoints[rank + 1])
-        return rangeMessage(c, tables);
+        return Outcome::message(rangeMessage(c, tables));
     // The tables end at rank 20 (21 for the base points): no rank above the top can be reached.
     if (g > kTopRank)
         return Outcome::message(std::string(kBadTargetRank));

@@ -42,14 +42,28 @@ ChatColours chatColourTable()
     return colours;
 }
 
-TextPreview previewText(const ChatColours &colours, std::string_view text, std::string_view colourNumber)
+namespace {
+
+std::array<FieldCheck, 3> checksOf(std::string_view colourNumber)
 {
     // One box, three checks; a number beyond a double's range lies above 77.
-    const std::array<FieldCheck, 3> checks = {{
+    return {{
         {colourNumber, "색상번호는 숫자로만 입력해야 합니다."},
         {colourNumber, "색상번호가 음수가 되서는 안됩니다.", FieldRule::Negative},
         {colourNumber, "색상번호는 0~77번 까지입니다.", FieldRule::AboveLimit, kChatColourCount - 1},
     }};
+}
+
+}  // namespace
+
+std::vector<std::string> colourNumberMessages()
+{
+    return messagesOf(checksOf({}));
+}
+
+TextPreview previewText(const ChatColours &colours, std::string_view text, std::string_view colourNumber)
+{
+    const std::array<FieldCheck, 3> checks = checksOf(colourNumber);
     std::array<double, checks.size()> values{};
     if (auto failure = readFields(checks, values))
         return TextPreview{.refused = std::move(*failure)};

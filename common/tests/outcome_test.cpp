@@ -17,6 +17,7 @@ private slots:
     void eachRuleJudgesItsField_data();
     void eachRuleJudgesItsField();
     void theFirstFailingCheckInOrderIsReported();
+    void everyMessageOfTheChecksIsListedOnce();
     void resultLinesJoinWithCrLf();
     void copiedMessageBoxLayout();
 };
@@ -40,6 +41,13 @@ void OutcomeTest::fieldsAreTestedBeforeAnyIsConverted()
     QVERIFY(!readFields(good, two));
     QCOMPARE(two[0], 1500.0);
     QCOMPARE(two[1], -2.0);
+}
+
+void OutcomeTest::everyMessageOfTheChecksIsListedOnce()
+{
+    // A box checked under two rules with one message, as the rotation's cast times are.
+    const std::array<FieldCheck, 3> checks = {{{"", "first"}, {"", "second", FieldRule::Zero}, {"", "first", FieldRule::Negative}}};
+    QCOMPARE(messagesOf(checks), (std::vector<std::string>{"first", "second", std::string(kNumericFaultMessage)}));
 }
 
 void OutcomeTest::eachRuleJudgesItsField_data()

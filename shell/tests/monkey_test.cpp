@@ -1,0 +1,678 @@
+// The seeded monkey: random clicks, keystrokes and pastes over all twenty-one windows, opened
+// through the real menu and choosers, each event checked against what no player action may do.
+//
+// VANTOR_MONKEY_SEED picks the seed (a failure prints it, with the events that led there) and
+// VANTOR_MONKEY_EVENTS the number of events: VANTOR_MONKEY_SEED=7 VANTOR_MONKEY_EVENTS=200000
+// ./build/dev/shell/tests/monkey_test replays or lengthens a run.
+#include "common/class_chooser_forms.h"
+#include "common/clickable_label.h"
+#include "common/form_window.h"
+#include "common/tests/ui_test_support.h"
+#include "damage/hp_absorb.h"
+#include "damage/level_penalty.h"
+#include "damage/rotation.h"
+#include "damage/skill_damage.h"
+#include "honor/honor_rank.h"
+#include "shell/link_launch.h"
+#include "shell/link_opener.h"
+#include "shell/main_forms.h"
+#include "shell/suite.h"
+#include "shell/window_manager.h"
+#include "skillcost/skillcost_forms.h"
+#include "stats/stat_sheet.h"
+#include "stats/stats_forms.h"
+#include "textcolor/chat_colours.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+
+using namespace vantor;
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 14;
+// Enough to reach every window many times over and still quick under the sanitizers.
+constexpr int kDefaultEvents = 20'000;
+
+constexpr AddressSettings kTestAddresses{
+    .makerBlog = "https://blog.example.org/m",
+    .guildCafeShown = "cafe.example.org/guild",
+    .guildCafe = "https://cafe.example.org/guild-home",
+    .monsterLevelArticle = "https://blog.example.org/maker/levels",
+};
+
+QString toQ(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A message as shown: its text and its icon.
+using Shown = std::pair<QString, MessageKind>;
+
+// Records every message and how many are open at once; answers each at once, as OK pressed.
+class MonkeyMessenger final : public Messenger {
+public:
+    void showMessage(std::string_view text, MessageKind kind) override
+    {
+        ++m_open;
+        mostOpen = std::max(mostOpen, m_open);
+        messages.push_back({toQ(text), kind});
+        --m_open;
+    }
+    QList<Shown> messages;
+    int mostOpen = 0;
+
+private:
+    int m_open = 0;
+};
+
+// Records the addresses; with refuse set, behaves as a desktop where no browser starts.
+class MonkeyLinks final : public LinkOpener {
+public:
+    bool open(std::string_view address) override
+    {
+        opened << toQ(address);
+        return !refuse;
+    }
+    QStringList opened;
+    bool refuse = false;
+};
+
+// The tools whose calculate button reads its input boxes and writes only its result box.
+bool isCalculator(WindowId id)
+{
+    switch (id) {
+    case WindowId::Cdamage:
+    case WindowId::MPenalty:
+    case WindowId::Absorb:
+    case WindowId::Combocalc:
+    case WindowId::Honor:
+    case WindowId::Txtsm:
+        return true;
+    default:
+        return false;
+    }
+}
+
+using Messages = QHash<QString, MessageKind>;
+
+// Every message a window may show, from the calculations and windows themselves, with its icon:
+// rejected input an error, hints and notices information.
+std::map<WindowId, Messages> messagesByWindow()
+{
+    std::map<WindowId, Messages> allowed;
+    auto add = [&](WindowId id, const auto &texts, MessageKind kind = MessageKind::Error) {
+        for (const auto &text : texts)
+            allowed[id].insert(toQ(text), kind);
+    };
+    add(WindowId::Main,
+        std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
+            linkNotOpenedMessage(kTestAddresses.guildCafe)},
+        MessageKind::Information);
+    add(WindowId::Cdamage, skillDamageMessages());
+    add(WindowId::MPenalty, levelPenaltyMessages());
+    add(WindowId::Absorb, hpAbsorbMessages());
+    add(WindowId::Combocalc, rotationMessages());
+    add(WindowId::Cselect, std::array{kChooserHint}, MessageKind::Information);
+    add(WindowId::Cselect2, std::array{kChooserHint}, MessageKind::Information);
+    for (CharacterClass c : kAllClasses) {
+        allowed[sheetLayout(int(c)).window];  // the skill sheets show no message
+        for (std::size_t b = 0; b < stats::kSheetBoxCount; ++b)
+            add(stats::sheetWindow(c), std::array{stats::belowZeroMessage(static_cast<stats::SheetBox>(b))});
+    }
+    add(WindowId::Honor, honorMessages(kHonorTables));
+    add(WindowId::Txtsm, colourNumberMessages());
+    return allowed;
+}
+
+// What a control holds that a player could see change: its text and whether it is ticked.
+QString stateOf(const QWidget *control)
+{
+    QString state = testing::shownText(control);
+    if (auto *button = qobject_cast<const QAbstractButton *>(control); button && button->isCheckable())
+        state += button->isChecked() ? QStringLiteral("\x01[x]") : QStringLiteral("\x01[ ]");
+    return state;
+}
+
+// The controls of one window instance: those the monkey plays on, and the boxes it watches.
+struct Controls{
+    QPointer<FormWindow> window;
+    QList<QWidget *> targets;
+    QList<QWidget *> watched;
+    QList<QWidget *> inputs;  // a calculator's input boxes
+};
+
+Controls controlsOf(WindowId id, FormWindow *window)
+{
+    Controls controls{.window = window};
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        // Parts of a control, such as the line edit of an editable list or a box's scroll bars.
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<QComboBox *>(control->parentWidget()))
+            continue;
+        const bool box = qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+            || qobject_cast<QComboBox *>(control);
+        if (box || qobject_cast<QAbstractButton *>(control) || qobject_cast<ClickableLabel *>(control))
+            controls.targets << control;
+        if (box || qobject_cast<QAbstractButton *>(control))
+            controls.watched << control;
+        // The colour preview box is written by its show button, as a result box is.
+        const bool result = qobject_cast<QPlainTextEdit *>(control)
+            || (id == WindowId::Txtsm && control->objectName() == QLatin1String("Text3"));
+        if (isCalculator(id) && box && !result)
+            controls.inputs << control;
+    }
+    return controls;
+}
+
+using Snapshot = std::map<WindowId, std::pair<QPointer<FormWindow>, QStringList>>;
+
+class Monkey {
+public:
+    explicit Monkey(std::uint64_t seed) : m_random(seed), m_allowed(messagesByWindow())
+    {
+        m_services = std::make_unique<Services>(Services{m_messenger, m_links, kTestAddresses});
+        m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
+        registerWindows(*m_windows, *m_services);
+        m_windows->show(WindowId::Main);
+        noteReached();
+    }
+    ~Monkey()
+    {
+        m_windows.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // One random event, or the first of a visit to a window not reached yet. False on a fault.
+    bool step()
+    {
+        const std::vector<WindowId> shown = shownWindows();
+        if (shown.empty())
+            return restart();
+        // Now and then the monkey heads for a window it has not seen, through the menu.
+        if (m_windows->isLoaded(WindowId::Main) && m_reached.size() < kAllWindows.size() && chance(0.02))
+            return visitUnreached();
+        const WindowId id = shown[pick(shown.size())];
+        FormWindow *window = m_windows->window(id);
+        // Without the menu the session winds down: its windows are closed one by one.
+        const double closeChance = m_windows->isLoaded(WindowId::Main) ? 0.002 : 0.05;
+        if (chance(closeChance))
+            return play(id, nullptr, QStringLiteral("close box"), [window] { window->close(); });
+        const Controls &controls = controlsFor(id);
+        QWidget *control = controls.targets[pick(controls.targets.size())];
+        if (!control->isVisible() || !control->isEnabled())
+            return true;
+        return playOn(id, control);
+    }
+
+    // Closes every window by its close box; the last one ends the program.
+    bool closeAll()
+    {
+        for (WindowId id : shownWindows()) {
+            if (FormWindow *window = m_windows->window(id);
+                window && !play(id, nullptr, QStringLiteral("close box"), [window] { window->close(); }))
+                return false;
+        }
+        for (WindowId id : kAllWindows) {
+            if (m_windows->isLoaded(id))
+                return fail(QStringLiteral("%1 is still loaded, hidden").arg(toQ(windowName(id))));
+        }
+        if (m_ends != 1)
+            return fail(QStringLiteral("closing the last window ended the program %1 times").arg(m_ends));
+        return true;
+    }
+
+    int events() const { return m_events; }
+    int sessions() const { return m_sessions; }
+    qsizetype messages() const { return m_messenger.messages.size(); }
+    // How many of all the windows' own messages the run has shown, and how many there are.
+    std::pair<qsizetype, qsizetype> distinctMessages() const
+    {
+        QSet<QString> all;
+        for (const auto &[id, texts] : m_allowed) {
+            for (const QString &text : texts.keys())
+                all.insert(text);
+        }
+        QSet<QString> shown;
+        for (const Shown &message : m_messenger.messages)
+            shown.insert(message.first);
+        return {shown.intersect(all).size(), all.size()};
+    }
+    qsizetype links() const { return m_links.opened.size(); }
+    QStringList reached() const
+    {
+        QStringList names;
+        for (WindowId id : m_reached)
+            names << toQ(windowName(id));
+        return names;
+    }
+    std::size_t reachedCount() const { return m_reached.size(); }
+    QString failure() const
+    {
+        return m_failure + QStringLiteral("\nlast events:\n  ")
+            + QStringList(m_log.begin(), m_log.end()).join(QStringLiteral("\n  "));
+    }
+
+private:
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random); }
+
+    bool fail(const QString &what)
+    {
+        m_failure = QStringLiteral("after event %1: %2").arg(m_events).arg(what);
+        return false;
+    }
+
+    std::vector<WindowId> shownWindows() const
+    {
+        std::vector<WindowId> shown;
+        for (WindowId id : kAllWindows) {
+            if (FormWindow *window = m_windows->window(id); window && window->isVisible())
+                shown.push_back(id);
+        }
+        return shown;
+    }
+
+    void noteReached()
+    {
+        for (WindowId id : shownWindows())
+            m_reached.insert(id);
+    }
+
+    const Controls &controlsFor(WindowId id)
+    {
+        Controls &controls = m_controls[id];
+        if (controls.window != m_windows->window(id))
+            controls = controlsOf(id, m_windows->window(id));
+        return controls;
+    }
+
+    // Nothing is open: the program has ended once, and starts again as at start.
+    bool restart()
+    {
+        if (m_ends != 1)
+            return fail(QStringLiteral("the last window closed, and the program ended %1 times").arg(m_ends));
+        m_ends = 0;
+        ++m_sessions;
+        m_lastSeen.reset();
+        m_windows->show(WindowId::Main);
+        noteReached();
+        return true;
+    }
+
+    // Opens a window not reached yet as a player would: its menu button, and for a sheet the
+    // class in the chooser and its OK button.
+    bool visitUnreached()
+    {
+        WindowId goal = WindowId::Main;
+        for (WindowId id : kAllWindows) {
+            if (!m_reached.contains(id)) {
+                goal = id;
+                break;
+            }
+        }
+        for (CharacterClass c : kAllClasses) {
+            const auto chooseClass = [&](WindowId chooser) {
+                const char *menuButton = chooser == WindowId::Cselect ? "Command3" : "Command4";
+                return clickIn(WindowId::Main, menuButton)
+                    && clickIn(chooser, qPrintable(QStringLiteral("op(%1)").arg(int(c) - 1)))
+                    && clickIn(chooser, "Command1");
+            };
+            if (goal == sheetLayout(int(c)).window)
+                return chooseClass(WindowId::Cselect);
+            if (goal == stats::sheetWindow(c))
+                return chooseClass(WindowId::Cselect2);
+        }
+        for (const MenuEntry &entry : kMenuEntries) {
+            if (entry.target == goal)
+                return clickIn(WindowId::Main, entry.button.data());
+        }
+        return true;
+    }
+
+    bool clickIn(WindowId id, const char *name)
+    {
+        FormWindow *window = m_windows->window(id);
+        if (window == nullptr || !window->isVisible())
+            return true;  // closed on the way: a later visit tries again
+        QWidget *control = window->findChild<QWidget *>(name);
+        Q_ASSERT(control);
+        return play(id, control, QStringLiteral("click"), [control] { QTest::mouseClick(control, Qt::LeftButton); });
+    }
+
+    // A random player action on the control, by its kind.
+    bool playOn(WindowId id, QWidget *control)
+    {
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+            if (list->isEditable() && chance(0.5))
+                return typeInto(id, control, list->lineEdit());
+            const int rows = list->count();
+            const int row = int(pick(std::size_t(rows) + 1)) - 1;  // -1: the list closed with Escape
+            return play(id, control, QStringLiteral("pick row %1").arg(row), [list, row] {
+                QTest::mouseClick(list, Qt::LeftButton);
+                QAbstractItemView *view = list->view();
+                if (row < 0) {
+                    QTest::keyClick(view, Qt::Key_Escape);
+                } else {
+                    view->setCurrentIndex(list->model()->index(row, 0));
+                    QTest::keyClick(view, Qt::Key_Return);
+                }
+                if (view->isVisible())
+                    list->hidePopup();
+            });
+        }
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            return typeInto(id, control, box);
+        if (qobject_cast<QPlainTextEdit *>(control))
+            return typeInto(id, control, control);
+        if (qobject_cast<ClickableLabel *>(control)) {
+            m_links.refuse = chance(0.3);
+            return play(
+                id, control, QStringLiteral("click link"), [control] { QTest::mouseClick(control, Qt::LeftButton); });
+        }
+        if (chance(0.1)) {
+            return play(id, control, QStringLiteral("Space"), [control] {
+                control->setFocus();
+                QTest::keyClick(control, Qt::Key_Space);
+            });
+        }
+        return play(id, control, QStringLiteral("click"), [control] { QTest::mouseClick(control, Qt::LeftButton); });
+    }
+
+    QString randomText(int length)
+    {
+        static const QString kAlphabet = QStringLiteral("0123456789000111+-,.,. eEdD&HhOo()₩%abxyz가나레벨한글");
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += kAlphabet[qsizetype(pick(std::size_t(kAlphabet.size())))];
+        return text;
+    }
+
+    QString pasteText()
+    {
+        // Long numbers, long digit strings with separators and exponents, and plain noise.
+        static const std::array<QString, 10> kEdges = {
+            QStringLiteral("1e308"),
+            QStringLiteral("-1e308"),
+            QStringLiteral("1.79769313486232E+308"),
+            QStringLiteral("1e400"),
+            QStringLiteral("1e15"),
+            QStringLiteral("&H7FFFFFFF"),
+            QStringLiteral("-0"),
+            QStringLiteral("4.9E-324"),
+            QStringLiteral("99999999999999999999"),
+            QStringLiteral("(5)"),
+        };
+        switch (pick(4)) {
+        case 0:
+            return kEdges[pick(kEdges.size())];
+        case 1:
+            return QString(5000, QLatin1Char("0123456789"[pick(10)]));
+        case 2:
+            return QStringLiteral("1") + QString(4996, QLatin1Char('0')) + QStringLiteral("e-9");
+        default:
+            return randomText(5000);
+        }
+    }
+
+    // A number as a player types one: a sign now and then, up to ten digits, perhaps a fraction.
+    QString numberText()
+    {
+        QString text = chance(0.2) ? QStringLiteral("-") : QString();
+        text += QString::number(std::uniform_int_distribution<qint64>(0, 9'999'999'999)(m_random) >> pick(34));
+        if (chance(0.3))
+            text += QLatin1Char('.') + QString::number(pick(100));
+        return text;
+    }
+
+    // Keystrokes into a box: characters, a number over what it held, Enter, a paste of a long or
+    // odd text, or emptying it.
+    bool typeInto(WindowId id, QWidget *control, QWidget *box)
+    {
+        switch (pick(7)) {
+        case 0:
+        case 1:
+        case 6: {
+            const bool over = pick(3) == 2;
+            const QString text = over ? numberText() : randomText(1 + int(pick(8)));
+            return play(id, control,
+                QStringLiteral("type \"%1\"%2").arg(text, over ? QStringLiteral(" over all") : QString()),
+                [box, text, over] {
+                    if (over)
+                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    for (QChar c : text) {
+                        if (c.unicode() < 0x80)
+                            QTest::keyClick(box, char(c.unicode()));
+                        else
+                            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    }
+                });
+        }
+        case 2:
+            return play(id, control, QStringLiteral("Enter"), [box] { QTest::keyClick(box, Qt::Key_Return); });
+        case 3: {
+            const QString text = pasteText();
+            const bool replace = chance(0.7);
+            return play(id, control,
+                QStringLiteral("paste %1 characters \"%2\"%3")
+                    .arg(text.size())
+                    .arg(text.left(24), replace ? QStringLiteral(" over all") : QString()),
+                [box, text, replace] {
+                    QGuiApplication::clipboard()->setText(text);
+                    if (replace)
+                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                });
+        }
+        case 4:
+            return play(id, control, QStringLiteral("empty"), [box] {
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Delete);
+            });
+        default:
+            return play(id, control, QStringLiteral("Backspace"), [box] { QTest::keyClick(box, Qt::Key_Backspace); });
+        }
+    }
+
+    Snapshot snapshot()
+    {
+        Snapshot shot;
+        for (WindowId id : kAllWindows) {
+            if (!m_windows->isLoaded(id))
+                continue;
+            QStringList states;
+            for (QWidget *control : controlsFor(id).watched)
+                states << stateOf(control);
+            shot[id] = {m_windows->window(id), states};
+        }
+        return shot;
+    }
+
+    // Runs one event on a window and checks what it did.
+    bool play(WindowId id, QWidget *control, const QString &what, const std::function<void()> &action)
+    {
+        ++m_events;
+        const QString name = control ? control->objectName() : QString();
+        m_log.push_back(QStringLiteral("%1 %2 %3: %4").arg(m_events).arg(toQ(windowName(id)), name, what));
+        if (m_log.size() > 12)
+            m_log.pop_front();
+
+        // The control may go with its window (a close button): only its address is kept.
+        const bool intoBox = qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+            || qobject_cast<QComboBox *>(control);
+        // Nothing changes between two events: the state after the last is the state before this.
+        const Snapshot before = m_lastSeen ? *std::exchange(m_lastSeen, std::nullopt) : snapshot();
+        const qsizetype messagesBefore = m_messenger.messages.size();
+        const int endsBefore = m_ends;
+        action();
+        // What an event loop does between two events: queued calls, then widgets put away.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        noteReached();
+
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        if (m_messenger.mostOpen > 1)
+            return fail(QStringLiteral("%1 messages were open at once").arg(m_messenger.mostOpen));
+        if (QApplication::activeModalWidget() != nullptr)
+            return fail(
+                QStringLiteral("a modal window is open: %1").arg(QApplication::activeModalWidget()->windowTitle()));
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox *>(top) && top->isVisible())
+                return fail(QStringLiteral("a message box is open outside the messenger: %1")
+                                .arg(qobject_cast<QMessageBox *>(top)->text()));
+        }
+
+        // Another window that is still the same is as it was; so are the other input boxes of
+        // a calculator typed into (its buttons may set them: the rotation's "0" does).
+        const Snapshot after = snapshot();
+        m_lastSeen = after;
+        Messages allowed = m_allowed[id];
+        for (const auto &[other, state] : after) {
+            const auto earlier = before.find(other);
+            const bool same = earlier != before.end() && earlier->second.first == state.first;
+            if (!same) {
+                allowed.insert(m_allowed[other]);  // newly opened: its load handler may speak
+                continue;
+            }
+            const QList<QWidget *> &watched = m_controls[other].watched;
+            for (qsizetype i = 0; i < watched.size(); ++i) {
+                if (earlier->second.second[i] == state.second[i])
+                    continue;
+                if (other != id)
+                    return fail(QStringLiteral("%1 %2 changed from \"%3\" to \"%4\"")
+                                    .arg(toQ(windowName(other)), watched[i]->objectName(),
+                                        earlier->second.second[i].left(40), state.second[i].left(40)));
+                if (intoBox && watched[i] != control && m_controls[other].inputs.contains(watched[i]))
+                    return fail(QStringLiteral("input box %1 changed from \"%2\" to \"%3\"")
+                                    .arg(watched[i]->objectName(), earlier->second.second[i].left(40),
+                                        state.second[i].left(40)));
+            }
+        }
+        for (qsizetype i = messagesBefore; i < m_messenger.messages.size(); ++i) {
+            const auto &[text, kind] = m_messenger.messages[i];
+            if (!allowed.contains(text))
+                return fail(QStringLiteral("a message not of %1: \"%2\"").arg(toQ(windowName(id)), text));
+            if (allowed.value(text) != kind)
+                return fail(QStringLiteral("a message with the other icon: \"%1\"").arg(text));
+        }
+
+        const bool anyLoaded = std::ranges::any_of(kAllWindows, [this](WindowId w) { return m_windows->isLoaded(w); });
+        if (anyLoaded && m_ends != endsBefore)
+            return fail(QStringLiteral("the program ended with windows still loaded"));
+        if (!anyLoaded && m_ends != endsBefore + 1)
+            return fail(
+                QStringLiteral("the last window closed, and the program ended %1 times").arg(m_ends - endsBefore));
+        return true;
+    }
+
+    std::mt19937_64 m_random;
+    std::map<WindowId, Messages> m_allowed;
+    MonkeyMessenger m_messenger;
+    MonkeyLinks m_links;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<WindowManager> m_windows;
+    std::map<WindowId, Controls> m_controls;
+    std::set<WindowId> m_reached;
+    std::optional<Snapshot> m_lastSeen;
+    std::deque<QString> m_log;
+    QString m_failure;
+    int m_ends = 0;
+    int m_events = 0;
+    int m_sessions = 1;
+};
+
+std::uint64_t seedFromEnvironment()
+{
+    bool ok = false;
+    const qulonglong seed = qEnvironmentVariable("VANTOR_MONKEY_SEED").toULongLong(&ok);
+    return ok ? seed : kDefaultSeed;
+}
+
+int eventsFromEnvironment()
+{
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("VANTOR_MONKEY_EVENTS", &ok);
+    return ok && events > 0 ? events : kDefaultEvents;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::uint64_t)
+
+namespace {
+
+// The offscreen platform says so at every raise of a window; thousands of times it would hide
+// the lines that matter.
+QtMessageHandler g_defaultHandler = nullptr;
+void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text != QLatin1String("This plugin does not support raise()"))
+        g_defaultHandler(type, context, text);
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { g_defaultHandler = qInstallMessageHandler(quietRaise); }
+    void randomEventsBreakNothing_data();
+    void randomEventsBreakNothing();
+
+private:
+    testing::ModalWatchdog m_watchdog;
+};
+
+void MonkeyTest::randomEventsBreakNothing_data()
+{
+    QTest::addColumn<std::uint64_t>("seed");
+    QTest::newRow("seed from VANTOR_MONKEY_SEED") << seedFromEnvironment();
+    // A seed that once failed stays as a row of its own, with the fault it found named.
+}
+
+void MonkeyTest::randomEventsBreakNothing()
+{
+    QFETCH(std::uint64_t, seed);
+    const int events = eventsFromEnvironment();
+    qInfo("monkey: seed %llu, %d events", static_cast<unsigned long long>(seed), events);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Monkey monkey(seed);
+        const auto where = [&] { return QStringLiteral("seed %1 ").arg(seed) + monkey.failure(); };
+        while (monkey.events() < events)
+            QVERIFY2(monkey.step(), qPrintable(where()));
+        QVERIFY2(monkey.closeAll(), qPrintable(where()));
+        const auto [distinct, all] = monkey.distinctMessages();
+        qInfo("monkey: %d events in %lld ms, %d program runs, %lld messages (%lld of the %lld texts), %lld links; "
+              "%zu windows reached: %s",
+            monkey.events(), static_cast<long long>(clock.elapsed()), monkey.sessions(),
+            static_cast<long long>(monkey.messages()), static_cast<long long>(distinct), static_cast<long long>(all),
+            static_cast<long long>(monkey.links()), monkey.reachedCount(),
+            qPrintable(monkey.reached().join(QLatin1Char(' '))));
+        QVERIFY2(monkey.reachedCount() == kAllWindows.size(),
+            qPrintable(
+                QStringLiteral("seed %1 reached only: %2").arg(seed).arg(monkey.reached().join(QLatin1Char(' ')))));
+    }
+    QVERIFY(m_watchdog.takeSeen().isEmpty());
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
