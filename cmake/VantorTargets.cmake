@@ -28,6 +28,21 @@ function(vantor_add_ui name)
   vantor_warnings(${name})
 endfunction()
 
+# vantor_test_environment(<test> <label> <platform>): a label, a timeout and a window system
+# without a display (the offscreen platform, perhaps with options) at 100 %.
+function(vantor_test_environment test label platform)
+  set(runtime_dir "${PROJECT_BINARY_DIR}/test-runtime")
+  file(MAKE_DIRECTORY "${runtime_dir}")
+  file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set_tests_properties(${test} PROPERTIES
+    LABELS "${label}"
+    TIMEOUT 60
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};XDG_RUNTIME_DIR=${runtime_dir}"
+    # Window tests measure pixels at 100 %: a developer's own display scaling must not reach them.
+    ENVIRONMENT_MODIFICATION
+      "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:")
+endfunction()
+
 # vantor_add_test(<name> SOURCES ... LIBS ... LABEL core|ui): one QtTest executable,
 # run by ctest on the offscreen platform so no display is needed.
 function(vantor_add_test name)
@@ -36,14 +51,5 @@ function(vantor_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   vantor_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
-  set(runtime_dir "${PROJECT_BINARY_DIR}/test-runtime")
-  file(MAKE_DIRECTORY "${runtime_dir}")
-  file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set_tests_properties(${name} PROPERTIES
-    LABELS "${ARG_LABEL}"
-    TIMEOUT 60
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime_dir}"
-    # Window tests measure pixels at 100 %: a developer's own display scaling must not reach them.
-    ENVIRONMENT_MODIFICATION
-      "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:")
+  vantor_test_environment(${name} "${ARG_LABEL}" offscreen)
 endfunction()

@@ -41,6 +41,12 @@ int main(int argc, char *argv[])
                      argv[0]);
         return 1;
     }
+    // Named before anything reaches the windowing system: the desktop entry of this name gives
+    // the windows their class, task bar group and (on Wayland) icon.
+    QApplication::setApplicationName(QStringLiteral("Vantor"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral(VANTOR_ORGANIZATION_DOMAIN));
+    QApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
     QApplication app(argc, argv);
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.
