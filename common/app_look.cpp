@@ -13,8 +13,8 @@ namespace vantor {
 
 QIcon applicationIcon()
 {
-    // The PNGs rendered from the icon's SVG, built into the program, one folder per size as the
-    // desktop's icon theme keeps them. QIcon reads a file only when that size is first drawn, so
+    // The small PNGs rendered from the icon's SVG, built into the program, one folder per size
+    // as the desktop's icon theme keeps them. QIcon reads a file only when that size is first drawn, so
     // making the icon decodes nothing.
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icons"));

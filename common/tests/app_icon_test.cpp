@@ -1,5 +1,5 @@
-// The windows' icon: every size the desktop's icon theme has, built into the program, each a
-// badge drawn edge to edge in its own pixels (not a smaller size scaled up).
+// The windows' icon: the title and task bars' sizes, built into the program, each a badge drawn
+// edge to edge in its own pixels (not another size scaled).
 #include "common/app_look.h"
 
 #include <QIcon>
@@ -16,7 +16,7 @@ private slots:
 void AppIconTest::everySizeIsItsOwnPicture_data()
 {
     QTest::addColumn<int>("side");
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int side : {16, 32, 48})
         QTest::addRow("%dx%d", side, side) << side;
 }
 
