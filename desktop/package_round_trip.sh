@@ -3,12 +3,13 @@
 # and its icon where the desktop looks for them, starts the installed program offscreen until its
 # main window is painted, and purges the package again: afterwards no file of it is left and the
 # system's package list is as before. Needs root; skipped (exit 77) where it cannot run.
-# Usage: package_round_trip.sh <build folder> <cpack> <application id>
+# Usage: package_round_trip.sh <build folder> <cmake> <cpack> <application id>
 set -euo pipefail
 
 build_dir=$1
-cpack=$2
-app_id=$3
+cmake=$2
+cpack=$3
+app_id=$4
 work="$build_dir/package-test"
 # Present while this build's package may be installed: an earlier run that was killed before it
 # could purge leaves it behind, and the next run purges first.
@@ -29,8 +30,9 @@ command -v dpkg-query >/dev/null && command -v apt-get >/dev/null \
 command -v flock >/dev/null || skip "flock (package util-linux) is missing"
 
 mkdir -p "$work"
-# One round trip at a time on this machine, whichever build folder it comes from.
-exec 9>"/run/lock/vantor-package-test.lock"
+# One round trip at a time on this machine, whichever build folder it comes from: a lock on the
+# package database's folder, which leaves no lock file behind (dpkg's own locks are on files).
+exec 9</var/lib/dpkg
 flock --timeout 600 9 || fail "another package round trip has held the lock for ten minutes"
 
 installed() { dpkg-query -W -f='${db:Status-Abbrev}' vantor 2>/dev/null | grep -q '^.i'; }
@@ -52,8 +54,11 @@ fi
 package_list() { dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort; }
 package_list >"$work/packages-before"
 
-# The package, from what the build has made (CPack installs the build into its own staging
-# folder under $work, so the build folder's other files are not touched).
+# The package, from the program as it is now (CPack only packs what is built; it installs the
+# build into its own staging folder under $work, so the build folder's other files are not
+# touched).
+"$cmake" --build "$build_dir" --target vantor >"$work/build.log" 2>&1 \
+    || { cat "$work/build.log" >&2; fail "the program does not build"; }
 rm -f "$work"/vantor_*.deb
 "$cpack" --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
