@@ -28,6 +28,23 @@ function(vantor_add_ui name)
   vantor_warnings(${name})
 endfunction()
 
+# vantor_test_environment(<test> <label> <platform> [VARIABLE=value ...]): a label, a timeout
+# and a window system without a display (the offscreen platform, perhaps with options), at the
+# scale the platform's options give and no other.
+function(vantor_test_environment test label platform)
+  set(runtime_dir "${PROJECT_BINARY_DIR}/test-runtime")
+  file(MAKE_DIRECTORY "${runtime_dir}")
+  file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(environment "QT_QPA_PLATFORM=${platform}" ${ARGN} "XDG_RUNTIME_DIR=${runtime_dir}")
+  set_tests_properties(${test} PROPERTIES
+    LABELS "${label}"
+    TIMEOUT 60
+    ENVIRONMENT "${environment}"
+    # Window tests measure pixels at the scale they set: a developer's own display scaling must not reach them.
+    ENVIRONMENT_MODIFICATION
+      "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:")
+endfunction()
+
 # vantor_add_test(<name> SOURCES ... LIBS ... LABEL core|ui [SCREENS WxH@percent ...]): one
 # QtTest executable, run by ctest on the offscreen platform so no display is needed. With
 # SCREENS it runs once per screen instead, named <name>_<W>x<H>_<percent>: a screen of W × H
@@ -40,7 +57,7 @@ function(vantor_add_test name)
   vantor_warnings(${name})
   if(NOT ARG_SCREENS)
     add_test(NAME ${name} COMMAND ${name})
-    vantor_test_properties(${name} ${ARG_LABEL} "QT_QPA_PLATFORM=offscreen")
+    vantor_test_environment(${name} ${ARG_LABEL} offscreen)
     return()
   endif()
   foreach(screen IN LISTS ARG_SCREENS)
@@ -59,20 +76,7 @@ function(vantor_add_test name)
     set(config "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.json")
     file(WRITE "${config}" "{\"screens\": [{\"name\": \"${screen}\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height}, \"logicalDpi\": ${dpi}, \"logicalBaseDpi\": 96}]}\n")
     add_test(NAME ${test_name} COMMAND ${name})
-    vantor_test_properties(${test_name} ${ARG_LABEL}
-      "QT_QPA_PLATFORM=offscreen:configfile=${config};VANTOR_TEST_SCREEN=${logical_width}x${logical_height}@${factor}")
+    vantor_test_environment(${test_name} ${ARG_LABEL} "offscreen:configfile=${config}"
+      "VANTOR_TEST_SCREEN=${logical_width}x${logical_height}@${factor}")
   endforeach()
-endfunction()
-
-function(vantor_test_properties test label environment)
-  set(runtime_dir "${PROJECT_BINARY_DIR}/test-runtime")
-  file(MAKE_DIRECTORY "${runtime_dir}")
-  file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set_tests_properties(${test} PROPERTIES
-    LABELS "${label}"
-    TIMEOUT 60
-    ENVIRONMENT "${environment};XDG_RUNTIME_DIR=${runtime_dir}"
-    # Window tests measure pixels at the scale they set: a developer's own display scaling must not reach them.
-    ENVIRONMENT_MODIFICATION
-      "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:")
 endfunction()

@@ -3,37 +3,24 @@
 #include "common/app_look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPen>
-#include <QPixmap>
+#include <QSize>
+#include <QString>
 
 namespace vantor {
 
 QIcon applicationIcon()
 {
-    // A small drawn badge: no image files to ship or to lose, and no font to load for it.
+    // The small PNGs rendered from the icon's SVG, built into the program, one folder per size
+    // as the desktop's icon theme keeps them. QIcon reads a file only when that size is first drawn, so
+    // making the icon decodes nothing.
     QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient gradient(0, 0, 0, size);
-        gradient.setColorAt(0, QColor(70, 110, 200));
-        gradient.setColorAt(1, QColor(25, 45, 110));
-        painter.setBrush(gradient);
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-        QPainterPath letter;  // a "V"
-        letter.moveTo(size * 0.25, size * 0.24);
-        letter.lineTo(size * 0.5, size * 0.76);
-        letter.lineTo(size * 0.75, size * 0.24);
-        painter.strokePath(letter, QPen(QColor(250, 215, 90), size * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        icon.addPixmap(pixmap);
+    const QDir sizes(QStringLiteral(":/icons"));
+    for (const QString &size : sizes.entryList(QDir::Dirs)) {
+        const int side = size.section(QLatin1Char('x'), 0, 0).toInt();
+        icon.addFile(sizes.filePath(size + QStringLiteral("/apps/vantor.png")), QSize(side, side));
     }
     return icon;
 }

@@ -13,7 +13,8 @@ QFont interfaceFont();
 // Sets the interface font on the application, before any window is built.
 void applyApplicationLook(QApplication &app);
 
-// The icon of every window; drawn when asked for, so it can wait until the first window is up.
+// The icon of every window, from the PNGs beside the icon's SVG; made when asked for, so it can
+// wait until the first window is up.
 QIcon applicationIcon();
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 # Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
 # Sourced, not run; both steps do nothing when nothing changed. A script that needs one target
 # only sets build_target before sourcing this; otherwise everything is built, tests included.
+# A script that builds nothing sets no_build=1.
 
 set -euo pipefail
 
@@ -8,8 +9,9 @@ root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root_dir/build/dev"
 
 # Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
-# Korean interface font.
-packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum)
+# Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
+# CPack needs for the .deb's dependencies (dpkg-shlibdeps, file).
+packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file)
 
 install_missing_packages() {
     local missing=()
@@ -49,4 +51,4 @@ configure_and_build() {
 }
 
 install_missing_packages
-configure_and_build
+[ -n "${no_build:-}" ] || configure_and_build

@@ -1,0 +1,24 @@
+# The Debian package: what `cmake --install` puts under the prefix, under /usr, with the shared
+# libraries' packages found from the binary (dpkg-shlibdeps) and the interface font's package.
+# Built with: cpack --config build/dev/CPackConfig.cmake (in build/dev: cpack -G DEB).
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantor)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Quolmet")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculators for players of a fantasy online role-playing game")
+set(CPACK_PACKAGE_DESCRIPTION "Small Korean calculators opened from one main menu: skill damage, level \
+penalty, HP absorb, rotation damage, skill cost, stats, honor rank and chat text colour.")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quolmet <vantor@example.com>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTOR_MAKER_BLOG_ADDRESS}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Every window is drawn in NanumBarunGothic; without it "." can read as ",".
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-nanum)
+
+include(CPack)
