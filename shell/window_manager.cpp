@@ -5,27 +5,19 @@
 #include "common/qt_text.h"
 #include "common/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace vantor {
 
-namespace {
-
-QMargins frameOf(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-}  // namespace
-
-WindowManager::WindowManager(std::function<void()> lastUnloaded) : m_lastUnloaded(std::move(lastUnloaded))
+WindowManager::WindowManager(std::function<void()> lastUnloaded, FrameReader frameOf)
+    : m_lastUnloaded(std::move(lastUnloaded)),
+      m_frameGeometry(frameOf ? std::move(frameOf) : [](const QWidget &window) { return window.frameGeometry(); })
 {
 }
 
@@ -54,6 +46,7 @@ void WindowManager::load(WindowId id)
     Q_ASSERT(window->objectName() == toQString(windowName(id)));
     entry.window = window;
     entry.shownSinceLoad = false;
+    entry.awaitingFrame = false;
     connect(window, &FormWindow::unloadRequested, this, [this, id] { unload(id); });
     window->loadHandler();
 }
@@ -73,11 +66,23 @@ void WindowManager::show(WindowId id)
         const QMargins assumed = knownFrame();
         place(window, assumed);
         window->show();
-        // The first window on the screen learns its own frame only now; where the window
-        // system tells it at once, it is placed again before anything is drawn.
-        const QMargins frame = frameOf(window);
-        if (frame != assumed && !frame.isNull())
+        // The first window on the screen learns its own frame only now. Where the window system
+        // tells it at once, the window is placed again before anything is drawn; most desktops
+        // frame a window only once it is on the screen, and tell it a moment later with the
+        // move that framing it makes.
+        const QMargins frame = frameOf(*window);
+        if (frame.isNull()) {
+            entry.awaitingFrame = true;
+            entry.placedFrame = assumed;
+            entry.placedCorner = m_frameGeometry(*window).topLeft();
+            window->installEventFilter(this);
+            QTimer::singleShot(kFrameWait, window, [this, id, window] {
+                if (slot(id).window == window)
+                    stopAwaitingFrame(slot(id));
+            });
+        } else if (frame != assumed) {
             place(window, frame);
+        }
     } else {
         window->show();
     }
@@ -107,12 +112,51 @@ QMargins WindowManager::knownFrame() const
 {
     for (const Slot &entry : m_slots) {
         if (entry.window && entry.window->isVisible()) {
-            const QMargins frame = frameOf(entry.window);
+            const QMargins frame = frameOf(*entry.window);
             if (!frame.isNull())
                 return frame;
         }
     }
     return {};
+}
+
+QMargins WindowManager::frameOf(const QWidget &window) const
+{
+    const QRect outer = m_frameGeometry(window);
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        for (Slot &entry : m_slots) {
+            if (entry.awaitingFrame && entry.window == watched) {
+                frameLearned(entry);
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowManager::frameLearned(Slot &entry)
+{
+    FormWindow *window = entry.window;
+    const QMargins frame = frameOf(*window);
+    if (frame.isNull())
+        return;
+    stopAwaitingFrame(entry);
+    // Where the player has moved the window in the meantime, it stays where they put it.
+    if (frame != entry.placedFrame && m_frameGeometry(*window).topLeft() == entry.placedCorner)
+        place(window, frame);
+}
+
+void WindowManager::stopAwaitingFrame(Slot &entry)
+{
+    entry.awaitingFrame = false;
+    entry.window->removeEventFilter(this);
 }
 
 void WindowManager::hide(WindowId id)

@@ -60,6 +60,27 @@ public:
 constexpr FormSpec kCselect2StandIn{.name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 constexpr FormSpec kStatcalc3StandIn{.name = "statcalc3", .caption = "statcalc3", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 
+// A desktop that frames a window only once it is on the screen, as most do under X11: until
+// then the window has no frame it knows of.
+struct LateFramingDesktop {
+    QMargins frame;
+    bool framed = false;
+
+    QRect frameGeometry(const QWidget &window) const
+    {
+        return framed ? window.geometry().marginsAdded(frame) : window.geometry();
+    }
+    // Frames the window where it stands: the frame's corner stays, the client area moves in
+    // by the border and the title bar, and the window learns it with that move.
+    void putFrameAround(QWidget &window, const QMargins &margins)
+    {
+        const QPoint corner = frameGeometry(window).topLeft();
+        frame = margins;
+        framed = true;
+        window.setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), window.size()));
+    }
+};
+
 // Lets the events queued by unloads run: pending destructions and the check for the end.
 void finishEvents()
 {
@@ -76,6 +97,8 @@ private slots:
     void cleanup();
     void loadBuildsOnceAndStaysHidden();
     void firstShowCentresLaterShowsOnlyRaise();
+    void aFrameToldAfterTheShowCentresTheWindowOnce_data();
+    void aFrameToldAfterTheShowCentresTheWindowOnce();
     void unloadForgetsAtOnceSoTheNextLoadIsFresh();
     void closeBoxUnloads();
     void aWindowMayReopenItselfFromItsOwnClick();
@@ -86,6 +109,7 @@ private slots:
 private:
     Log m_log;
     int m_ends = 0;
+    LateFramingDesktop m_desktop;
     std::unique_ptr<WindowManager> m_windows;
 };
 
@@ -93,6 +117,7 @@ void WindowManagerTest::init()
 {
     m_log = {};
     m_ends = 0;
+    m_desktop = {};
     m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
     m_windows->registerWindow(WindowId::Main, [this] { return new StandIn(kMainStandIn, m_log, [] {}); });
     m_windows->registerWindow(WindowId::Honor, [this] {
@@ -133,6 +158,48 @@ void WindowManagerTest::firstShowCentresLaterShowsOnlyRaise()
     m_windows->show(WindowId::Honor);
     QCOMPARE(window->pos(), QPoint(3, 4));
     QCOMPARE(m_log.built, 1);
+}
+
+void WindowManagerTest::aFrameToldAfterTheShowCentresTheWindowOnce_data()
+{
+    QTest::addColumn<QPoint>("playerMove");
+    QTest::addColumn<bool>("toldLate");
+    QTest::addColumn<bool>("placedAgain");
+    QTest::newRow("told at once") << QPoint() << false << true;
+    QTest::newRow("moved by the player first") << QPoint(40, -30) << false << false;
+    QTest::newRow("told long after the show") << QPoint() << true << false;
+}
+
+void WindowManagerTest::aFrameToldAfterTheShowCentresTheWindowOnce()
+{
+    QFETCH(QPoint, playerMove);
+    QFETCH(bool, toldLate);
+    QFETCH(bool, placedAgain);
+    m_windows = std::make_unique<WindowManager>(
+        [] {}, [this](const QWidget &window) { return m_desktop.frameGeometry(window); });
+    m_windows->registerWindow(WindowId::Main, [this] { return new StandIn(kMainStandIn, m_log, [] {}); });
+    m_windows->show(WindowId::Main);
+    FormWindow *window = m_windows->window(WindowId::Main);
+    window->move(window->pos() + playerMove);
+    if (toldLate)
+        QTest::qWait(static_cast<int>(WindowManager::kFrameWait.count()) + 200);
+    const QMargins titled(1, 20, 1, 1);
+    const QRect framedAt(window->geometry().topLeft() + QPoint(titled.left(), titled.top()), window->size());
+    m_desktop.putFrameAround(*window, titled);
+
+    const QRect area = window->screen()->availableGeometry();
+    if (placedAgain) {
+        // The whole frame centred: the window's position is its frame's corner.
+        const QPoint offCentre = QRect(window->pos(), window->size().grownBy(titled)).center() - area.center();
+        QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
+    } else {
+        QCOMPARE(window->geometry(), framedAt);
+    }
+    // Once: a frame that changes later (another theme) moves nothing.
+    const QRect settled = window->geometry();
+    m_desktop.putFrameAround(*window, QMargins(4, 30, 4, 4));
+    QCOMPARE(window->geometry(), settled.translated(3, 10));
 }
 
 void WindowManagerTest::unloadForgetsAtOnceSoTheNextLoadIsFresh()
