@@ -1,6 +1,7 @@
 # Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
 # Sourced, not run; both steps do nothing when nothing changed. A script that needs one target
 # only sets build_target before sourcing this; otherwise everything is built, tests included.
+# A script that builds elsewhere sets packages_only, and extra_packages for what it adds.
 
 set -euo pipefail
 
@@ -9,7 +10,7 @@ build_dir="$root_dir/build/dev"
 
 # Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
 # Korean interface font.
-packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum)
+packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum ${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {
     local missing=()
@@ -49,4 +50,4 @@ configure_and_build() {
 }
 
 install_missing_packages
-configure_and_build
+[ -n "${packages_only:-}" ] || configure_and_build
