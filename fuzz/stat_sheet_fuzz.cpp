@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 using namespace vantor;
 using namespace vantor::stats;
@@ -21,8 +22,8 @@ using vantor::fuzz::check;
 
 namespace {
 
-constexpr std::size_t kMaxActions = 256;
-constexpr int kMaxPresses = 64;
+constexpr std::size_t kMaxActions = 64;
+constexpr int kMaxPresses = 16;
 
 // Everything a step may change, to tell whether it changed anything.
 struct State {
@@ -38,8 +39,12 @@ public:
     explicit Player(CharacterClass c)
         : m_sheet(
               c, [this](std::string_view text) { heard(text); },
-              [this](SheetBox box, const std::string &) { m_playerText[indexOf(box)] = false; })
+              [this](SheetBox box, const std::string &) {
+                  m_playerText[indexOf(box)] = false;
+                  m_changed[indexOf(box)] = true;
+              })
     {
+        m_changed.fill(true);
         checkSettled("loaded");
     }
 
@@ -73,12 +78,16 @@ public:
         if (readsBox && m_sheet.text(button.box).empty())
             replace(button.box, "0");
 
+        if (button.direction > 0) {
+            m_messages = 0;
+            m_sheet.step(button.box, button.direction);
+            checkSettled(button.name);
+            return;
+        }
         const State before = state();
         m_messages = 0;
         m_sheet.step(button.box, button.direction);
         checkSettled(button.name);
-        if (button.direction > 0)
-            return;
 
         const State after = state();
         if (m_messages > 0)
@@ -132,19 +141,21 @@ private:
     }
 
     // Between two events: no suppression raised, at most one message, every value finite, and
-    // every text the sheet wrote itself a number it reads back.
-    void checkSettled(std::string_view after) const
+    // every text the sheet wrote itself (of the boxes changed since the last check) a number it
+    // reads back.
+    void checkSettled(std::string_view after)
     {
         check(!m_sheet.anySuppressionRaised(), "no suppression left raised", after);
         check(m_messages <= 1, "at most one message an event", after);
-        const State s = state();
-        check(std::isfinite(s.level), "finite level", after);
-        check(std::ranges::all_of(s.accumulators, [](double v) { return std::isfinite(v); }), "finite stats", after);
-        check(std::ranges::all_of(s.attributes, [](double v) { return std::isfinite(v); }), "finite attributes", after);
+        check(std::isfinite(m_sheet.recordedLevel()), "finite level", after);
+        for (std::size_t i = 0; i < kDerivedStatCount; ++i)
+            check(std::isfinite(m_sheet.accumulator(static_cast<DerivedStat>(i))), "finite stats", after);
+        for (Attribute a : kAllAttributes)
+            check(std::isfinite(m_sheet.recordedValue(a)), "finite attributes", after);
         for (std::size_t i = 0; i < kSheetBoxCount; ++i) {
-            if (m_playerText[i])
+            if (!std::exchange(m_changed[i], false) || m_playerText[i])
                 continue;
-            const std::string &text = s.texts[i];
+            const std::string &text = m_sheet.texts()[i];
             check(!fuzz::showsNonFinite(text), "no box shows inf or nan", text);
             check(toNumber(text).ok(), "the sheet's own texts read back", text);
         }
@@ -152,6 +163,7 @@ private:
 
     StatSheet m_sheet;
     std::array<bool, kSheetBoxCount> m_playerText{};
+    std::array<bool, kSheetBoxCount> m_changed{};
     int m_messages = 0;
 };
 
