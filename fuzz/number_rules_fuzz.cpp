@@ -3,6 +3,7 @@
 #include "common/number_rules.h"
 #include "fuzz/fuzz_support.h"
 
+#include <cctype>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -208,6 +209,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     } else {
         check(!number.ok() && number.fault() == NumericFault::NotANumber, "refused text is NotANumber", text);
+    }
+
+    // A hexadecimal or octal whole number is limited by its value, not by its digits: one more
+    // leading zero before its first digit changes nothing.
+    if (text.size() >= 3 && text[0] == '&' && std::isxdigit(static_cast<unsigned char>(text[2]))) {
+        const std::string padded = std::string(text.substr(0, 2)) + "0" + std::string(text.substr(2));
+        const Checked<double> same = toNumber(padded);
+        check(isNumeric(padded) == numeric, "a leading zero after &H or &O keeps the text numeric", padded);
+        check(same.ok() == number.ok() && (!same.ok() || *same == *number), "a leading zero keeps the value", padded);
     }
 
     // Any double at all, infinities, NaNs and subnormals included, from the input's first bytes.
