@@ -3,7 +3,8 @@
 //
 //   3              (first line, optional) the class, 1 to 6; 워리어 otherwise
 //   Text1=34       the box's whole text replaced at once, as by pasting ("Text1=" empties it)
-//   Text1:34       typed key by key: the first key replaces the text, the others follow it
+//   Text1:34       typed key by key (32 keys at most): the first replaces the text, the others
+//                  follow it
 //   Command17*10   a step button pressed ten times ("Command17" once)
 #include "fuzz/fuzz_support.h"
 #include "stats/stat_sheet.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr std::size_t kMaxActions = 64;
 constexpr int kMaxPresses = 16;
+constexpr std::size_t kMaxKeys = 32;
 
 // Everything a step may change, to tell whether it changed anything.
 struct State {
@@ -60,7 +62,7 @@ public:
 
     void type(SheetBox box, std::string_view keys)
     {
-        for (std::size_t i = 0; i < keys.size();) {
+        for (std::size_t i = 0, typed = 0; i < keys.size() && typed < kMaxKeys; ++typed) {
             std::size_t length = 1;
             while (i + length < keys.size() && (static_cast<unsigned char>(keys[i + length]) & 0xC0) == 0x80)
                 ++length;
