@@ -25,9 +25,9 @@ private:
     std::vector<std::string_view> m_lines;
 };
 
-// What every calculation promises: a text that is no number can only lead to a message; a
-// result is whole UTF-8 lines joined by CR LF and shows no infinity or NaN; a message is one
-// line or more of the tool's own UTF-8 text; and the same texts give the same outcome again.
+// What every calculation promises: a box read whose text is no number can only lead to an
+// error message; a result is UTF-8 lines joined by CR LF and shows no infinity or NaN; so is a
+// message, never empty; and the same texts give the same outcome again.
 inline void checkOutcome(const Outcome &outcome, std::initializer_list<std::string_view> fieldsRead,
                          const Outcome *again = nullptr)
 {
