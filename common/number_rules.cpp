@@ -76,28 +76,22 @@ std::optional<std::uint32_t> parseWhole(std::string_view text)
     if (text.size() < 3 || text[0] != '&')
         return std::nullopt;
     int radix = 0;
-    std::size_t maxDigits = 0;
-    if (text[1] == 'H' || text[1] == 'h') {
+    if (text[1] == 'H' || text[1] == 'h')
         radix = 16;
-        maxDigits = 8;
-    } else if (text[1] == 'O' || text[1] == 'o') {
+    else if (text[1] == 'O' || text[1] == 'o')
         radix = 8;
-        maxDigits = 11;
-    } else {
+    else
         return std::nullopt;
-    }
-    const std::string_view digits = text.substr(2);
-    if (digits.size() > maxDigits)
-        return std::nullopt;
+    // The value is limited, not the digits: "&H000000001" is 1 like "&H1".
     std::uint64_t value = 0;
-    for (char c : digits) {
+    for (char c : text.substr(2)) {
         const int digit = hexDigitValue(c);
         if (digit < 0 || digit >= radix)
             return std::nullopt;
         value = value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit);
+        if (value > 0xFFFFFFFFu)
+            return std::nullopt;
     }
-    if (value > 0xFFFFFFFFu)
-        return std::nullopt;
     return static_cast<std::uint32_t>(value);
 }
 
@@ -198,6 +192,48 @@ std::optional<NumberText> parseNumber(std::string_view text)
     return number;
 }
 
+// A finite, non-zero magnitude to 15 significant digits: exactly 15 digits, trailing zeros
+// included, and the power of ten of the first one.
+struct DecimalForm {
+    std::string digits;
+    int exponent = 0;
+};
+
+DecimalForm decimalForm(double magnitude)
+{
+    // "d.dddddddddddddde+XXX" at most.
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
+            .ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+
+    DecimalForm form;
+    const std::size_t e = text.find('e');
+    form.digits += text[0];
+    form.digits.append(text.substr(2, e - 2));
+    std::string_view exponent = text.substr(e + 1);
+    const bool negative = exponent.front() == '-';
+    exponent.remove_prefix(1);  // to_chars always writes the exponent's sign
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), form.exponent);
+    if (negative)
+        form.exponent = -form.exponent;
+    return form;
+}
+
+// Whether digits (without leading zeros) at that power of ten are above the largest double yet at
+// most the text numberToText prints for it, "1.79769313486232E+308": that text must read back.
+bool isPrintedLargest(std::string_view digits, std::int64_t leadExponent)
+{
+    static const DecimalForm largest = [] {
+        DecimalForm form = decimalForm(std::numeric_limits<double>::max());
+        form.digits.resize(form.digits.find_last_not_of('0') + 1);
+        return form;
+    }();
+    digits = digits.substr(0, digits.find_last_not_of('0') + 1);
+    return leadExponent == largest.exponent && digits <= largest.digits;
+}
+
 // The magnitude of a decimal number text, correctly rounded by from_chars.
 Checked<double> decimalMagnitude(const NumberText &number)
 {
@@ -229,40 +265,15 @@ Checked<double> decimalMagnitude(const NumberText &number)
     double value = 0.0;
     const auto result = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
     // Out of range means either too big or too small; the magnitude says which.
-    if (result.ec == std::errc::result_out_of_range)
-        return leadExponent > 0 ? Checked<double>(NumericFault::Overflow) : Checked<double>(0.0);
-    if (result.ec != std::errc() || !std::isfinite(value))
+    if (result.ec == std::errc::result_out_of_range && leadExponent < 0)
+        return 0.0;
+    if (result.ec != std::errc() || !std::isfinite(value)) {
+        // Past the largest double by less than its own 15-digit rounding: it is the largest.
+        if (isPrintedLargest(std::string_view(number.digits).substr(first), leadExponent))
+            return std::numeric_limits<double>::max();
         return NumericFault::Overflow;
+    }
     return value;
-}
-
-// A finite, non-zero magnitude to 15 significant digits: exactly 15 digits, trailing zeros
-// included, and the power of ten of the first one.
-struct DecimalForm {
-    std::string digits;
-    int exponent = 0;
-};
-
-DecimalForm decimalForm(double magnitude)
-{
-    // "d.dddddddddddddde+XXX" at most.
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
-            .ptr;
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-
-    DecimalForm form;
-    const std::size_t e = text.find('e');
-    form.digits += text[0];
-    form.digits.append(text.substr(2, e - 2));
-    std::string_view exponent = text.substr(e + 1);
-    const bool negative = exponent.front() == '-';
-    exponent.remove_prefix(1);  // to_chars always writes the exponent's sign
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), form.exponent);
-    if (negative)
-        form.exponent = -form.exponent;
-    return form;
 }
 
 std::string exponentText(int exponent)

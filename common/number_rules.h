@@ -15,11 +15,12 @@ namespace vantor {
 // Whether a box's text is a number: blanks around it, an optional sign (leading or trailing),
 // digits with grouping commas anywhere among them, an optional decimal part and an optional
 // exponent (E or D, either case); also "(5)" for −5, a leading ₩, and whole numbers in
-// hexadecimal after &H (1 to 8 digits) or octal after &O (1 to 11 digits, at most 2^32 − 1).
+// hexadecimal after &H or octal after &O (leading zeros allowed, at most 2^32 − 1).
 bool isNumeric(std::string_view text);
 
 // The double nearest to a numeric text's value. NotANumber for text that fails isNumeric,
-// Overflow for a value beyond the range of a double (a value too small to represent is 0).
+// Overflow for a value beyond the range of a double (a value too small to represent is 0), except
+// that the largest double's own printed text, "1.79769313486232E+308", reads as that double.
 Checked<double> toNumber(std::string_view text);
 
 // The value of a numeric text for comparing it with a bound: like toNumber, but a value beyond

@@ -1,7 +1,8 @@
 # Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
 # Sourced, not run; both steps do nothing when nothing changed. A script that needs one target
 # only sets build_target before sourcing this; otherwise everything is built, tests included.
-# A script that builds nothing sets no_build=1.
+# A script that builds elsewhere, or nothing, sets packages_only, and extra_packages for what it
+# adds.
 
 set -euo pipefail
 
@@ -11,7 +12,8 @@ build_dir="$root_dir/build/dev"
 # Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
 # Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file).
-packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file)
+packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file
+    ${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {
     local missing=()
@@ -51,4 +53,4 @@ configure_and_build() {
 }
 
 install_missing_packages
-[ -n "${no_build:-}" ] || configure_and_build
+[ -n "${packages_only:-}" ] || configure_and_build

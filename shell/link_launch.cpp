@@ -31,10 +31,12 @@ bool isWebAddress(std::string_view address)
         return false;
     if (rest.empty() || rest.front() == '/')
         return false;
-    // A quote would end the quoted argument early; blanks and controls have no place in an address.
+    // A quote would end the quoted argument early, and a backslash before the closing quote
+    // would escape it; blanks and controls have no place in an address. The build settings
+    // refuse the same characters.
     return std::ranges::none_of(rest, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte <= 0x20 || byte == 0x7f || c == '"';
+        return byte <= 0x20 || byte == 0x7f || c == '"' || c == '\\';
     });
 }
 

@@ -8,8 +8,8 @@
 
 namespace vantor {
 
-// An http or https address with a host and no blanks, control characters or quotes: the
-// only kind the program hands to a browser.
+// An http or https address with a host and no blanks, control characters, quotes or
+// backslashes: the only kind the program hands to a browser.
 bool isWebAddress(std::string_view address);
 
 // Started directly, never through a shell: the program and its one native argument.

@@ -55,6 +55,26 @@ std::string boxText(double value)
     return *numberToText(floorNumber(value));
 }
 
+// Whether a whole number's box text reads back as that very number. Every level and attribute
+// a player reaches by play does; from 10^15 on most do not, as the box shows 15 significant
+// digits, and a rule that read such a text back would move the stats by several steps at once.
+// The sheet takes no such level or attribute, as it takes no number beyond the range of a double.
+bool boxShowsExactly(double value)
+{
+    const Checked<double> back = toNumber(boxText(value));
+    return back && *back == value;
+}
+
+// A level or attribute box above the value the sheet recorded holds a number its rule ignored;
+// every other text leaves the box at or below the record (an attribute typed below zero stays
+// in its box, refused). A "-" guard reads the box but the step moves the record, so from such
+// a box "-" does nothing, as on a text that is no number, rather than step a record the guard
+// never looked at below zero.
+bool holdsIgnoredValue(double boxValue, double recorded)
+{
+    return boxValue > recorded;
+}
+
 }  // namespace
 
 std::string_view boxName(SheetBox b)
@@ -147,6 +167,8 @@ void StatSheet::applyLevelEdit()
     if (!typed)
         return;
     const double v = floorNumber(*typed);
+    if (!boxShowsExactly(v))
+        return;
     const double d = m_recordedLevel - v;
     double &hp = m_accumulators[indexOf(DerivedStat::Hp)];
     double &mp = m_accumulators[indexOf(DerivedStat::Mp)];
@@ -187,6 +209,8 @@ void StatSheet::applyAttributeEdit(Attribute a)
         return;
 
     const double v = floorNumber(*typed);
+    if (!boxShowsExactly(v))
+        return;
     double &recorded = m_recordedAttributes[indexOf(a)];
     const double d = recorded - v;
     const double k = std::abs(d);
@@ -262,7 +286,7 @@ void StatSheet::stepLevel(int direction)
     if (direction < 0) {
         fillEmpty(SheetBox::Level);
         const std::optional<double> level = readValue(text(SheetBox::Level));
-        if (!level)
+        if (!level || holdsIgnoredValue(floorNumber(*level), m_recordedLevel))
             return;
         if (floorNumber(*level) - 1 < 0) {
             message(SheetBox::Level);
@@ -278,6 +302,8 @@ void StatSheet::stepLevel(int direction)
             }
         }
     }
+    if (!boxShowsExactly(m_recordedLevel + direction))
+        return;
     double &hp = m_accumulators[indexOf(DerivedStat::Hp)];
     double &mp = m_accumulators[indexOf(DerivedStat::Mp)];
     hp += direction * m_growth.hpPerLevel;
@@ -297,10 +323,14 @@ void StatSheet::stepAttribute(Attribute a, int direction)
     if (!x)
         return;
     const double v = floorNumber(*x);
+    if (direction < 0 && holdsIgnoredValue(v, m_recordedAttributes[indexOf(a)]))
+        return;
     if (direction < 0 && v - 1 < 0) {
         message(box);
         return;
     }
+    if (!boxShowsExactly(v + direction))
+        return;
     // One point's worth, the amount the attribute rule moves for a difference of one.
     for (DerivedStat s : kCombatStats) {
         if (const std::optional<double> c = m_growth.coefficientOf(a, s))

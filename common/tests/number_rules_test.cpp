@@ -12,6 +12,7 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double largest = std::numeric_limits<double>::max();
 
 // Text with the ₩ sign spliced in where "W" stands, so no hex escape can swallow a digit.
 QByteArray won(const char *text)
@@ -111,6 +112,9 @@ void NumberRulesTest::isNumeric_data()
     QTest::newRow("hex 8 digits") << QByteArray(" &H0000000F ") << true;
     QTest::newRow("octal lower case") << QByteArray("&o17") << true;
     QTest::newRow("octal largest") << QByteArray("&O37777777777") << true;
+    // The value is limited, not the number of digits.
+    QTest::newRow("hex 9 digits, leading zeros") << QByteArray("&H000000001") << true;
+    QTest::newRow("octal 12 digits, leading zeros") << QByteArray("&O000000000017") << true;
 
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("blank only") << QByteArray(" ") << false;
@@ -138,11 +142,12 @@ void NumberRulesTest::isNumeric_data()
     QTest::newRow("blank in parentheses") << QByteArray("( 5)") << false;
     QTest::newRow("open parenthesis") << QByteArray("(5") << false;
     QTest::newRow("hex without digits") << QByteArray("&H") << false;
-    QTest::newRow("hex 9 digits") << QByteArray("&H123456789") << false;
+    QTest::newRow("hex beyond 32 bits") << QByteArray("&H123456789") << false;
+    QTest::newRow("hex 2^32 after zeros") << QByteArray("&H0000100000000") << false;
     QTest::newRow("hex with sign") << QByteArray("-&HFF") << false;
     QTest::newRow("hex with fraction") << QByteArray("&H1.5") << false;
     QTest::newRow("octal too big") << QByteArray("&O77777777777") << false;
-    QTest::newRow("octal 12 digits") << QByteArray("&O000000000017") << false;
+    QTest::newRow("octal 2^32 after zeros") << QByteArray("&O0040000000000") << false;
     QTest::newRow("octal digit 8") << QByteArray("&O8") << false;
     QTest::newRow("exponent only") << QByteArray("e5") << false;
     QTest::newRow("point only") << QByteArray(".") << false;
@@ -200,6 +205,9 @@ void NumberRulesTest::toNumber_data()
     QTest::newRow("hex largest") << QByteArray("&Hffffffff") << 4294967295.0;
     QTest::newRow("octal") << QByteArray("&o17") << 15.0;
     QTest::newRow("octal largest") << QByteArray("&O37777777777") << 4294967295.0;
+    QTest::newRow("hex leading zeros") << QByteArray("&H000000001") << 1.0;
+    QTest::newRow("hex largest after zeros") << QByteArray("&H00000000FFFFFFFF") << 4294967295.0;
+    QTest::newRow("octal leading zeros") << QByteArray("&O000000000017") << 15.0;
     QTest::newRow("leading zeros") << QByteArray("000123.4500") << 123.45;
     QTest::newRow("tenth") << QByteArray("0.1") << 0.1;
     QTest::newRow("17 digits") << QByteArray("0.30000000000000004") << 0.30000000000000004;
@@ -212,6 +220,11 @@ void NumberRulesTest::toNumber_data()
         << QByteArray("1234567890123456789012345e-20") << 12345.67890123456789012345;
     QTest::newRow("long zero-padded exponent") << QByteArray("1e000000000000000000000005") << 1e5;
     QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << 1.7976931348623157e308;
+    // The largest double as numberToText prints it lies above the double; it must read back.
+    QTest::newRow("largest double as printed") << QByteArray("1.79769313486232E+308") << largest;
+    QTest::newRow("largest double as printed, negative") << QByteArray("-1.79769313486232E+308") << -largest;
+    QTest::newRow("between the largest and its print") << QByteArray("1.797693134862319e308") << largest;
+    QTest::newRow("largest as printed, more zeros") << QByteArray("17976931348623200000e289") << largest;
     QTest::newRow("smallest double") << QByteArray("4.9406564584124654e-324") << 4.9406564584124654e-324;
     QTest::newRow("tiny mantissa big exponent") << QByteArray("0.000001e310") << 1e304;
     QTest::newRow("too small") << QByteArray("1e-400") << 0.0;
@@ -237,6 +250,9 @@ void NumberRulesTest::toNumberFaults_data()
     QTest::newRow("too big") << QByteArray("1e400") << NumericFault::Overflow;
     QTest::newRow("too big negative") << QByteArray("-1e400") << NumericFault::Overflow;
     QTest::newRow("just past the largest") << QByteArray("1.8e308") << NumericFault::Overflow;
+    QTest::newRow("just past the largest's print") << QByteArray("1.7976931348623200001e308") << NumericFault::Overflow;
+    QTest::newRow("next 15-digit text above it") << QByteArray("1.79769313486233E+308") << NumericFault::Overflow;
+    QTest::newRow("ten times the largest's print") << QByteArray("1.79769313486232E+309") << NumericFault::Overflow;
     QTest::newRow("400-digit integer") << QByteArray(400, '9') << NumericFault::Overflow;
     QTest::newRow("huge exponent") << QByteArray("1e99999999999999999999") << NumericFault::Overflow;
     QTest::newRow("letters") << QByteArray("abc") << NumericFault::NotANumber;
@@ -377,6 +393,8 @@ void NumberRulesTest::numberToText_data()
     QTest::newRow("large mantissa") << 1.5e300 << "1.5E+300";
     QTest::newRow("tiny") << 1e-300 << "1E-300";
     QTest::newRow("smallest double") << 4.9406564584124654e-324 << "4.94065645841247E-324";
+    QTest::newRow("largest double") << largest << "1.79769313486232E+308";
+    QTest::newRow("most negative double") << -largest << "-1.79769313486232E+308";
 }
 
 void NumberRulesTest::numberToText()
@@ -387,6 +405,10 @@ void NumberRulesTest::numberToText()
     const Checked<std::string> result = vantor::numberToText(value);
     QVERIFY(result.ok());
     QCOMPARE(QString::fromStdString(*result), text);
+    // What the program prints, it must read back: to a value that prints the same.
+    const Checked<double> back = vantor::toNumber(*result);
+    QVERIFY(back.ok());
+    QCOMPARE(QString::fromStdString(*vantor::numberToText(*back)), text);
 }
 
 void NumberRulesTest::formatNumber_data()

@@ -59,6 +59,8 @@ void ShellDataTest::webAddresses_data()
     QTest::newRow("no host") << "https://" << false;
     QTest::newRow("host missing before path") << "https:///etc" << false;
     QTest::newRow("quote breaks out of the argument") << "https://example.com/\" /select,calc" << false;
+    QTest::newRow("backslash would escape the closing quote") << "https://example.com/a\\" << false;
+    QTest::newRow("backslash inside") << "https://example.com\\path" << false;
     QTest::newRow("blank") << "https://example.com/a b" << false;
     QTest::newRow("line break") << "https://example.com/\r\nx" << false;
     QTest::newRow("scheme without slashes") << "https:example.com" << false;

@@ -313,6 +313,21 @@ void StatSheetTest::sequences_data()
     QTest::newRow("strength lone minus sign, then +") << 1 << L{"Text1=-", "Command17"} << "1 - 3 8 11 5 4 24 13 50 20"
                                                       << none;
     QTest::newRow("level letters, then -") << 1 << L{"lvl=abc", "Command2"} << "abc 24 3 8 11 5 4 24 13 50 20" << none;
+
+    // Absurd texts pasted in one change: no "-" may step a value below zero because of them.
+    // A level the rule ignored stays in its box; "-" then does nothing (it used to take the
+    // recorded level from 0 to -1, HP to 44 and MP to 18).
+    QTest::newRow("level 0, HP beyond double range pasted, then -")
+        << 1 << L{"lvl=0", "lvl=1e308", "Command2"} << "1e308 24 3 8 11 5 4 24 13 47 19" << none;
+    // From 10^15 on, the 15 digits of the level box no longer tell the level: "+" stops there,
+    // and each "-" takes exactly one level (HP ended at -2 once).
+    QTest::newRow("level 10^15, six +, HP 28, five -")
+        << 1 << L{"lvl=1e15", "Command1*6", "Text9=28", "Command2*5"}
+        << "999999999999995 24 3 8 11 5 4 24 13 13 1.00000000000001E+15" << none;
+    QTest::newRow("level its box cannot show") << 1 << L{"lvl=1000000000000006"}
+                                               << "1000000000000006 24 3 8 11 5 4 24 13 50 20" << none;
+    QTest::newRow("wizard strength 0, attack rate beyond double range pasted, then -")
+        << 3 << L{"Text1=0", "Text1=1e308", "Command18"} << "1 1e308 26 6 3 10 3 10 15 40 30" << none;
 }
 
 void StatSheetTest::sequences()
@@ -363,6 +378,11 @@ void StatSheetTest::valuesBehindTheBoxes_data()
                                                    << L{"Text1=0", "Text4=3.8000000000000007"};
     QTest::newRow("level 7.9") << 1 << L{"lvl=7.9"} << L{"lvl=7", "Text9=68", "Text10=26"};
     QTest::newRow("level ignored beyond HP's range") << 1 << L{"lvl=1e308"} << L{"lvl=1", "Text9=50", "Text10=20"};
+    QTest::newRow("level 0, ignored level pasted, then -")
+        << 1 << L{"lvl=0", "lvl=1e308", "Command2"} << L{"lvl=0", "Text9=47", "Text10=19"};
+    QTest::newRow("wizard strength 0, ignored strength pasted, then -")
+        << 3 << L{"Text1=0", "Text1=1e308", "Command18"} << L{"Text1=0", "Text7=10"};
+    QTest::newRow("strength its box cannot show") << 1 << L{"Text1=1000000000000006"} << L{"Text1=24", "Text4=11"};
     QTest::newRow("force shielder level 10") << 5 << L{"lvl=10"} << L{"lvl=10", "Text9=67.5", "Text10=38.5"};
     QTest::newRow("force shielder level + three times")
         << 5 << L{"Command1*3"} << L{"lvl=4", "Text9=52.5", "Text10=29.5"};
