@@ -32,13 +32,16 @@ command -v flock >/dev/null || skip "flock (package util-linux) is missing"
 mkdir -p "$work"
 # One round trip at a time on this machine, whichever build folder it comes from: a lock on the
 # package database's folder, which leaves no lock file behind (dpkg's own locks are on files).
+# This wait and those for dpkg's locks are bounded so that together they end before ctest's
+# timeout for this test (desktop/CMakeLists.txt): ctest kills a test that overruns outright,
+# with no chance to purge.
 exec 9</var/lib/dpkg
-flock --timeout 600 9 || fail "another package round trip has held the lock for ten minutes"
+flock --timeout 300 9 || fail "another package round trip has held the lock for five minutes"
 
 installed() { dpkg-query -W -f='${db:Status-Abbrev}' vantor 2>/dev/null | grep -q '^.i'; }
 present() { dpkg-query -W -f='${db:Status-Abbrev}' vantor 2>/dev/null | grep -q '^.[^n]'; }
 purge() {
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 vantor >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=120 vantor >/dev/null
 }
 
 if present; then
@@ -93,7 +96,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 touch "$marker"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" >/dev/null
 installed || fail "the package did not install"
 
 # Where the desktop looks: the program on the PATH, the entry and the icon under the data folders.
