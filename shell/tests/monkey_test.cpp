@@ -7,6 +7,7 @@
 #include "common/class_chooser_forms.h"
 #include "common/clickable_label.h"
 #include "common/form_window.h"
+#include "common/qt_text.h"
 #include "common/tests/ui_test_support.h"
 #include "damage/hp_absorb.h"
 #include "damage/level_penalty.h"
@@ -57,11 +58,6 @@ constexpr AddressSettings kTestAddresses{
     .monsterLevelArticle = "https://blog.example.org/maker/levels",
 };
 
-QString toQ(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // A message as shown: its text and its icon.
 using Shown = std::pair<QString, MessageKind>;
 
@@ -72,7 +68,7 @@ public:
     {
         ++m_open;
         mostOpen = std::max(mostOpen, m_open);
-        messages.push_back({toQ(text), kind});
+        messages.push_back({toQString(text), kind});
         --m_open;
     }
     QList<Shown> messages;
@@ -87,7 +83,7 @@ class MonkeyLinks final : public LinkOpener {
 public:
     bool open(std::string_view address) override
     {
-        opened << toQ(address);
+        opened << toQString(address);
         return !refuse;
     }
     QStringList opened;
@@ -119,7 +115,7 @@ std::map<WindowId, Messages> messagesByWindow()
     std::map<WindowId, Messages> allowed;
     auto add = [&](WindowId id, const auto &texts, MessageKind kind = MessageKind::Error) {
         for (const auto &text : texts)
-            allowed[id].insert(toQ(text), kind);
+            allowed[id].insert(toQString(text), kind);
     };
     add(WindowId::Main,
         std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
@@ -231,7 +227,7 @@ public:
         }
         for (WindowId id : kAllWindows) {
             if (m_windows->isLoaded(id))
-                return fail(QStringLiteral("%1 is still loaded, hidden").arg(toQ(windowName(id))));
+                return fail(QStringLiteral("%1 is still loaded, hidden").arg(toQString(windowName(id))));
         }
         if (m_ends != 1)
             return fail(QStringLiteral("closing the last window ended the program %1 times").arg(m_ends));
@@ -259,7 +255,7 @@ public:
     {
         QStringList names;
         for (WindowId id : m_reached)
-            names << toQ(windowName(id));
+            names << toQString(windowName(id));
         return names;
     }
     std::size_t reachedCount() const { return m_reached.size(); }
@@ -509,7 +505,7 @@ private:
     {
         ++m_events;
         const QString name = control ? control->objectName() : QString();
-        m_log.push_back(QStringLiteral("%1 %2 %3: %4").arg(m_events).arg(toQ(windowName(id)), name, what));
+        m_log.push_back(QStringLiteral("%1 %2 %3: %4").arg(m_events).arg(toQString(windowName(id)), name, what));
         if (m_log.size() > 12)
             m_log.pop_front();
 
@@ -557,7 +553,7 @@ private:
                     continue;
                 if (other != id)
                     return fail(QStringLiteral("%1 %2 changed from \"%3\" to \"%4\"")
-                                    .arg(toQ(windowName(other)), watched[i]->objectName(),
+                                    .arg(toQString(windowName(other)), watched[i]->objectName(),
                                         earlier->second.second[i].left(40), state.second[i].left(40)));
                 if (intoBox && watched[i] != control && m_controls[other].inputs.contains(watched[i]))
                     return fail(QStringLiteral("input box %1 changed from \"%2\" to \"%3\"")
@@ -568,7 +564,7 @@ private:
         for (qsizetype i = messagesBefore; i < m_messenger.messages.size(); ++i) {
             const auto &[text, kind] = m_messenger.messages[i];
             if (!allowed.contains(text))
-                return fail(QStringLiteral("a message not of %1: \"%2\"").arg(toQ(windowName(id)), text));
+                return fail(QStringLiteral("a message not of %1: \"%2\"").arg(toQString(windowName(id)), text));
             if (allowed.value(text) != kind)
                 return fail(QStringLiteral("a message with the other icon: \"%1\"").arg(text));
         }
