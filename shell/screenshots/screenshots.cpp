@@ -114,14 +114,15 @@ int main(int argc, char *argv[])
     for (vantor::WindowId id : wanted) {
         const QString name = vantor::toQString(vantor::windowName(id));
         windows.show(id);
-        QWidget *window = windows.window(id);
+        vantor::FormWindow *window = windows.window(id);
         QCoreApplication::processEvents();
-        // A window larger than the screen would be pictured as a small screen shows it.
+        // A window larger than the screen is shrunk to it and scrolls, and would be pictured
+        // as a small screen shows it, not whole.
         const QRect room = window->screen()->availableGeometry();
         const QString file = folder.filePath(name + suffix + QStringLiteral(".png"));
-        if (window->frameGeometry().width() > room.width() || window->frameGeometry().height() > room.height()) {
+        if (window->scrollArea() != nullptr) {
             std::fprintf(stderr, "screenshots: %s (%d x %d) does not fit the screen (%d x %d)\n", qPrintable(name),
-                window->width(), window->height(), room.width(), room.height());
+                window->formSize().width(), window->formSize().height(), room.width(), room.height());
             ++failures;
         } else if (!savePicture(window, file)) {
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
