@@ -62,6 +62,8 @@ constexpr AddressSettings kTestAddresses{
 using Shown = std::pair<QString, MessageKind>;
 
 // Records every message and how many are open at once; answers each at once, as OK pressed.
+// While one is open the calls queued until then run, as a message box's own event loop runs
+// them: one that shows a message of its own would then open a second.
 class MonkeyMessenger final : public Messenger {
 public:
     void showMessage(std::string_view text, MessageKind kind) override
@@ -69,6 +71,7 @@ public:
         ++m_open;
         mostOpen = std::max(mostOpen, m_open);
         messages.push_back({toQString(text), kind});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         --m_open;
     }
     QList<Shown> messages;
