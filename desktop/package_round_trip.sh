@@ -54,6 +54,23 @@ if present; then
     fi
 fi
 
+# Where the desktop looks: the program on the PATH, the entry and the icon under the data folders.
+standard_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+data_dirs=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+find_data() {
+    local dir
+    IFS=: read -ra dirs <<<"$data_dirs"
+    for dir in "${dirs[@]}"; do
+        [ -f "$dir/$1" ] && { echo "$dir/$1"; return 0; }
+    done
+    return 1
+}
+# A Vantor installed otherwise (cmake --install under /usr/local) would be found in place of the
+# package's.
+if other=$(PATH=$standard_path command -v vantor) || other=$(find_data "applications/$app_id.desktop"); then
+    skip "$other is already installed, not by a package; the round trip would find it instead of the package's"
+fi
+
 package_list() { dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort; }
 package_list >"$work/packages-before"
 
@@ -99,19 +116,9 @@ touch "$marker"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" >/dev/null
 installed || fail "the package did not install"
 
-# Where the desktop looks: the program on the PATH, the entry and the icon under the data folders.
-program=$(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin command -v vantor) \
+program=$(PATH=$standard_path command -v vantor) \
     || fail "no vantor on the PATH after installing"
 dpkg-query -S "$program" >/dev/null 2>&1 || fail "$program is not the package's"
-data_dirs=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
-find_data() {
-    local dir
-    IFS=: read -ra dirs <<<"$data_dirs"
-    for dir in "${dirs[@]}"; do
-        [ -f "$dir/$1" ] && { echo "$dir/$1"; return 0; }
-    done
-    return 1
-}
 entry=$(find_data "applications/$app_id.desktop") || fail "no desktop entry applications/$app_id.desktop in $data_dirs"
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon_name" = "$app_id" ] || fail "the desktop entry's icon is '$icon_name', not $app_id"
@@ -125,7 +132,7 @@ echo "Installed: $program, $entry, icon $icon_name"
 # Started as the desktop starts it, from the entry's command line (which has no field codes).
 mkdir -m 700 "$run_dir/runtime"
 read -ra command <<<"$exec_line"
-PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin QT_QPA_PLATFORM=offscreen \
+PATH=$standard_path QT_QPA_PLATFORM=offscreen \
     VANTOR_STARTUP_PROBE=1 XDG_RUNTIME_DIR="$run_dir/runtime" \
     "${command[@]}" >"$run_dir/out" 2>"$run_dir/err" &
 program_pid=$!
