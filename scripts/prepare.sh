@@ -38,8 +38,12 @@ install_missing_packages() {
         sudo=(sudo)
     fi
     echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # A new machine may still be running its first automatic upgrade: wait for its lock rather
+    # than fail at the first install.
+    local wait_for_lock=(-o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" apt-get "${wait_for_lock[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
 configure_and_build() {
