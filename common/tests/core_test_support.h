@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/form.h"
+#include "common/qt_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +14,10 @@
 
 namespace vantor::testing {
 
+// The older name of toQString, for the tests that still say it.
 inline QString fromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return toQString(text);
 }
 
 // A tool's default box texts with some retyped, each change written "Text1=5000"; boxes is a

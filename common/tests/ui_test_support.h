@@ -153,6 +153,10 @@ inline QString asShown(std::string_view resultText)
 {
     return asShown(toQString(resultText));
 }
+inline QString asShown(const char *resultText)
+{
+    return asShown(std::string_view(resultText));
+}
 
 // Presses a calculate button and checks what a calculation that goes through does: no message,
 // and the result box holds the result text, as lines.

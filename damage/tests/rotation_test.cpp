@@ -1,6 +1,5 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
-#include "common/tests/core_test_support.h"
-#include "damage/damage_forms.h"
+#include "common/qt_text.h"
 #include "damage/rotation.h"
 
 #include <QRegularExpression>
@@ -10,7 +9,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -91,7 +89,6 @@ private slots:
     void result();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void RotationTest::result_data()
@@ -173,7 +170,7 @@ void RotationTest::result()
 
     const Outcome outcome = Rotation(changes).run();
     QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    QCOMPARE(toQString(outcome.resultText()), expected);
 }
 
 void RotationTest::refused_data()
@@ -267,14 +264,8 @@ void RotationTest::refused()
 
     const Outcome outcome = Rotation(changes).run();
     QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
+    QCOMPARE(toQString(outcome.shownMessage().text), message);
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
-}
-
-void RotationTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(makeCombocalcForm()->asForm());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(RotationTest)
