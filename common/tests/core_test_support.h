@@ -1,4 +1,5 @@
-// What the pure tests share: a window table's problems in a failure message.
+// What the pure tests share: a tool's box texts with some retyped, and a window table's
+// problems in a failure message.
 #pragma once
 
 #include "common/form.h"
