@@ -1,10 +1,8 @@
 // The factory of every window; windows are built only when first opened.
 #include "shell/suite.h"
 
-#include "damage/absorb_window.h"
-#include "damage/cdamage_window.h"
+#include "damage/calculator_window.h"
 #include "damage/combocalc_window.h"
-#include "damage/m_penalty_window.h"
 #include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
@@ -23,7 +21,7 @@ void registerWindows(WindowManager &windows, const Services &services)
     windows.registerWindow(WindowId::Main, [&windows, &services] {
         return new MainWindow(windows, services.messenger, services.links, services.addresses);
     });
-    windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
+    windows.registerWindow(WindowId::Cdamage, [&services] { return makeCdamageWindow(services.messenger).release(); });
     windows.registerWindow(WindowId::Cselect,
                            [&windows, &services] { return new CselectWindow(windows, services.messenger); });
     for (const SkillClass &skillClass : kSkillClasses) {
@@ -32,9 +30,9 @@ void registerWindows(WindowManager &windows, const Services &services)
         });
     }
     windows.registerWindow(WindowId::MPenalty, [&services] {
-        return new MPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle);
+        return makeMPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle).release();
     });
-    windows.registerWindow(WindowId::Absorb, [&services] { return new AbsorbWindow(services.messenger); });
+    windows.registerWindow(WindowId::Absorb, [&services] { return makeAbsorbWindow(services.messenger).release(); });
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
     windows.registerWindow(WindowId::Cselect2,
                            [&windows, &services] { return new stats::Cselect2Window(windows, services.messenger); });

@@ -36,6 +36,12 @@ std::vector<std::string> textsWith(const Boxes &boxes, const QStringList &change
     return texts;
 }
 
+// Views of the texts, as a calculation takes its boxes' texts.
+inline std::vector<std::string_view> viewsOf(const std::vector<std::string> &texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
 // Every problem formProblems finds in a table, joined for a failure message; empty when sound.
 inline QString tableProblems(const FormSpec &table)
 {

@@ -28,11 +28,7 @@ QString shown(const char *cap, const char *uncapped, const char *perMonster)
 Outcome calculateWith(const QStringList &changes)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateHpAbsorb({.damage = texts[0],
-                              .cap = texts[1],
-                              .percent = texts[2],
-                              .characterLevel = texts[3],
-                              .characterHp = texts[4]});
+    return calculateHpAbsorb(testing::viewsOf(texts));
 }
 
 }  // namespace

@@ -30,15 +30,7 @@ QString withArticle(const char *penalty, const char *defence)
 Outcome calculateWith(const QStringList &changes, std::string_view article = kArticle)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateLevelPenalty({.attack = texts[0],
-                                  .itemAmp = texts[1],
-                                  .itemBonus = texts[2],
-                                  .skillAmp = texts[3],
-                                  .skillBonus = texts[4],
-                                  .characterLevel = texts[5],
-                                  .monsterLevel = texts[6],
-                                  .normalHit = texts[7]},
-                                 article);
+    return calculateLevelPenalty(testing::viewsOf(texts), article);
 }
 
 }  // namespace

@@ -26,18 +26,7 @@ QString lines(const QStringList &shown)
 Outcome calculateWith(const QStringList &changes)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateSkillDamage({
-        .critRate = texts[0],
-        .critDamage = texts[1],
-        .attack = texts[2],
-        .itemAmp = texts[3],
-        .itemBonus = texts[4],
-        .skillAmp = texts[5],
-        .skillBonus = texts[6],
-        .characterLevel = texts[7],
-        .monsterLevel = texts[8],
-        .monsterDefence = texts[9],
-    });
+    return calculateSkillDamage(testing::viewsOf(texts));
 }
 
 }  // namespace
