@@ -53,7 +53,7 @@ void skillCost(std::string_view bytes)
 {
     if (bytes.empty())
         return;
-    const SkillClass &sheetClass = skillClass(static_cast<unsigned char>(bytes[0]) % 6 + 1);
+    const SkillClass &sheetClass = skillClass(kAllClasses[static_cast<unsigned char>(bytes[0]) % kAllClasses.size()]);
     SheetTicks ticks = SheetTicks::unticked(sheetClass);
     std::size_t boxes = 0;
     for (int r = 0; r < kRankCount; ++r) {
