@@ -1,6 +1,7 @@
 // Checks the HP absorb calculator's cap, its two limits and the messages that refuse a calculation.
 #include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
+#include "damage/damage_forms.h"
 #include "damage/hp_absorb.h"
 #include "damage/tests/hp_absorb_cases.h"
 
@@ -27,11 +28,7 @@ QString shown(const char *cap, const char *uncapped, const char *perMonster)
 Outcome calculateWith(const QStringList &changes)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateHpAbsorb({.damage = texts[0],
-                              .cap = texts[1],
-                              .percent = texts[2],
-                              .characterLevel = texts[3],
-                              .characterHp = texts[4]});
+    return calculateHpAbsorb(testing::viewsOf(texts));
 }
 
 }  // namespace
@@ -75,9 +72,7 @@ void HpAbsorbTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(toQString(outcome.resultText()), expected);
+    testing::verifyResult(calculateWith(changes), expected);
 }
 
 void HpAbsorbTest::refused_data()
@@ -106,10 +101,7 @@ void HpAbsorbTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(toQString(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+    testing::verifyError(calculateWith(changes), message);
 }
 
 QTEST_APPLESS_MAIN(HpAbsorbTest)

@@ -1,5 +1,7 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
 #include "common/qt_text.h"
+#include "common/tests/core_test_support.h"
+#include "damage/damage_forms.h"
 #include "damage/rotation.h"
 
 #include <QRegularExpression>
@@ -168,9 +170,7 @@ void RotationTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = Rotation(changes).run();
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(toQString(outcome.resultText()), expected);
+    testing::verifyResult(Rotation(changes).run(), expected);
 }
 
 void RotationTest::refused_data()
@@ -262,10 +262,7 @@ void RotationTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = Rotation(changes).run();
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(toQString(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+    testing::verifyError(Rotation(changes).run(), message);
 }
 
 QTEST_APPLESS_MAIN(RotationTest)

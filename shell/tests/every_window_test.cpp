@@ -1,6 +1,7 @@
 // What every one of the twenty-one windows must do, each built by the suite's own factory: its
 // caption and fixed or sizable border, its controls exactly as its sound table gives them, the
 // close box and the close button, and captions that fit and name every control.
+#include "common/class_chooser_forms.h"
 #include "common/form_controls.h"
 #include "common/form_window.h"
 #include "common/tests/core_test_support.h"
@@ -60,20 +61,19 @@ Table tableOf(WindowId id)
     case WindowId::Combocalc:
         return table(makeCombocalcForm());
     case WindowId::Cselect:
-        return {nullptr, kCselectForm};
+    case WindowId::Cselect2:
+        return {nullptr, classChooserForm(id)};
     case WindowId::Skillcalc1:
     case WindowId::Skillcalc2:
     case WindowId::Skillcalc3:
     case WindowId::Skillcalc4:
     case WindowId::Skillcalc5:
     case WindowId::Skillcalc6:
-        for (const SkillClass &skillClass : kSkillClasses) {
-            if (sheetLayout(skillClass.number).window == id)
-                return table(skillSheetTable(skillClass.number));
+        for (CharacterClass c : kAllClasses) {
+            if (skillSheetWindow(c) == id)
+                return table(skillSheetTable(c));
         }
         break;
-    case WindowId::Cselect2:
-        return {nullptr, stats::kCselect2Form};
     case WindowId::Statcalc1:
     case WindowId::Statcalc2:
     case WindowId::Statcalc3:

@@ -1,11 +1,11 @@
 // The main menu driven by its control names: tools open afresh, the notice, the links, the end.
+#include "common/class_chooser_window.h"
 #include "common/clickable_label.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
 #include "shell/main_forms.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/cselect_window.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -49,7 +49,7 @@ private slots:
     void closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers();
 
 private:
-    FormWindow *mainWindow() const { return m_suite->window(WindowId::Main); }
+    FormWindow *mainWindow() const { return m_windows->window(WindowId::Main); }
     QPushButton *button(const char *name) const { return mainWindow()->findChild<QPushButton *>(name); }
 
     std::unique_ptr<testing::SuiteFixture> m_suite;

@@ -150,7 +150,7 @@ void SkillSheetWindowTest::sheet()
     QFETCH(int, boxes);
 
     RecordingMessenger messenger;
-    SkillSheetWindow window(number, messenger);
+    SkillSheetWindow window(CharacterClass(number), messenger);
     auto *frame1 = window.findChild<QGroupBox *>("Frame1");
     auto *frame2 = window.findChild<QGroupBox *>("Frame2");
     QCOMPARE(frame1->title(), QStringLiteral("소드, 매직 스킬"));
@@ -197,7 +197,7 @@ void SkillSheetWindowTest::everyBoxShowsWholeAndClicksAlone()
     QFETCH(int, number);
 
     RecordingMessenger messenger;
-    SkillSheetWindow window(number, messenger);
+    SkillSheetWindow window(CharacterClass(number), messenger);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage rendered = window.grab().toImage();
@@ -248,7 +248,7 @@ void SkillSheetWindowTest::everyBoxShowsWholeAndClicksAlone()
 void SkillSheetWindowTest::calculateWritesTheThreeLines()
 {
     RecordingMessenger messenger;
-    SkillSheetWindow window(1, messenger);
+    SkillSheetWindow window(CharacterClass::Warrior, messenger);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
@@ -273,7 +273,7 @@ void SkillSheetWindowTest::calculateWritesTheThreeLines()
 void SkillSheetWindowTest::presetsAndClearingChangeTicksOnly()
 {
     RecordingMessenger messenger;
-    SkillSheetWindow window(3, messenger);
+    SkillSheetWindow window(CharacterClass::Wizard, messenger);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
@@ -340,7 +340,7 @@ void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks()
     QFETCH(bool, calculates);
 
     RecordingMessenger messenger;
-    SkillSheetWindow window(number, messenger);
+    SkillSheetWindow window(CharacterClass(number), messenger);
     QSignalSpy unload(&window, &FormWindow::unloadRequested);
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
     testing::pressKeys(&window, focused, keys);

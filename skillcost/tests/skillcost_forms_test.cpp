@@ -45,36 +45,29 @@ class SkillcostFormsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void chooserStartsOnTheFirstClass();
     void sheet_data();
     void sheet();
     void rowsStandWhereTheirBoxesLeaveRoom_data();
     void rowsStandWhereTheirBoxesLeaveRoom();
 };
 
-void SkillcostFormsTest::chooserStartsOnTheFirstClass()
-{
-    QCOMPARE(std::ranges::count_if(kCselectForm.controls, &ControlSpec::checked), 1);
-    QVERIFY(find(kCselectForm, "op(0)")->checked);
-}
-
 void SkillcostFormsTest::sheet_data()
 {
     QTest::addColumn<int>("number");
     for (const SkillClass &skillClass : kSkillClasses)
-        QTest::newRow(std::string(skillClass.name).c_str()) << skillClass.number;
+        QTest::newRow(std::string(skillClass.name).c_str()) << int(skillClass.characterClass);
 }
 
 void SkillcostFormsTest::sheet()
 {
     QFETCH(int, number);
 
-    const auto table = skillSheetTable(number);
+    const auto table = skillSheetTable(CharacterClass(number));
     const FormSpec form = table->asForm();
 
     // Every skill of the class and every upgrade skill of the rank, in index order, as a box
     // bearing its name; nothing else in the frames but the rank labels.
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<const ControlSpec *> boxes;
     for (const ControlSpec &control : form.controls) {
         if (control.kind == ControlKind::CheckBox)
@@ -131,9 +124,9 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
 {
     QFETCH(int, number);
 
-    const auto table = skillSheetTable(number);
+    const auto table = skillSheetTable(CharacterClass(number));
     const FormSpec form = table->asForm();
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<int> skillRows;
     std::vector<int> upgradeRows;
     for (int row = 0; row < kRankCount; ++row) {
@@ -141,7 +134,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
         upgradeRows.push_back(upgradeBoxCount(row));
     }
     // The tabled tops agree with the rows they follow, on both frames.
-    const SheetLayout &layout = sheetLayout(number);
+    const SheetLayout &layout = sheetLayout(CharacterClass(number));
     QCOMPARE(std::vector<int>(layout.frame1LabelTops.begin(), layout.frame1LabelTops.end()),
              labelTopsFor(skillRows, number));
     QCOMPARE(std::vector<int>(kFrame2LabelTops.begin(), kFrame2LabelTops.end()), labelTopsFor(upgradeRows, 0));

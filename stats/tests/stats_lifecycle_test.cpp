@@ -1,9 +1,9 @@
 // The stat calculator as the suite opens it: menu, chooser and sheets through the real window
 // manager, so that an open sheet of the chosen class comes back as the player left it.
+#include "common/class_chooser_window.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
 #include "shell/tests/suite_test_support.h"
-#include "stats/cselect2_window.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -69,7 +69,7 @@ void StatsLifecycleTest::choose(int option)
 
 void StatsLifecycleTest::noClassChosenAtStart()
 {
-    QCOMPARE(stats::statClassChoice(), 0);
+    QCOMPARE(statClassChoice(), 0);
 }
 
 void StatsLifecycleTest::menuOpensTheChooserAfterItsHint()
@@ -96,7 +96,7 @@ void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
     QPointer<FormWindow> chooser = window(WindowId::Cselect2);
     choose(2);
 
-    QCOMPARE(stats::statClassChoice(), 3);
+    QCOMPARE(statClassChoice(), 3);
     FormWindow *sheet = window(WindowId::Statcalc3);
     QVERIFY(sheet != nullptr && sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), QStringLiteral("위저드 스텟 계산"));
@@ -119,7 +119,7 @@ void StatsLifecycleTest::theKeyboardAloneChoosesAClass()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(stats::statClassChoice(), 3);
+    QCOMPARE(statClassChoice(), 3);
     FormWindow *sheet = window(WindowId::Statcalc3);
     QVERIFY(sheet != nullptr && sheet->isVisible());
     QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
