@@ -41,6 +41,7 @@ ClassChooserWindow::ClassChooserWindow(WindowId chooser, ClassWindow opens, Wind
     auto *confirmButton = form().get<QPushButton>("Command1");
     connect(confirmButton, &QPushButton::clicked, this, &ClassChooserWindow::confirm);
     pressOnEnterAnywhere(confirmButton);
+    closeOnEscape();
 }
 
 void ClassChooserWindow::loadHandler()
