@@ -38,12 +38,13 @@ public:
 };
 
 // Every window's factory registered on a window manager, as in the program; nothing loaded yet.
+// The windows' messages go to the recorder, or to the messenger given (the real message box).
 // ends counts how often the program would have ended. Going away, it unloads what is left and
 // lets the widgets' pending destructions run.
 class SuiteFixture {
 public:
-    explicit SuiteFixture(const AddressSettings &addresses = builtInAddresses())
-        : m_services{messenger, links, addresses},
+    explicit SuiteFixture(const AddressSettings &addresses = builtInAddresses(), Messenger *shownBy = nullptr)
+        : m_services{shownBy != nullptr ? *shownBy : messenger, links, addresses},
           m_windows(std::make_unique<WindowManager>([this] { ++ends; }))
     {
         registerWindows(*m_windows, m_services);
