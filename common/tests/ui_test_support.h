@@ -199,6 +199,14 @@ inline void addControlColumns()
     QTest::addColumn<QString>("buddy");
 }
 
+// One row of those columns, named after the control.
+inline void addControlRow(const char *name, const char *type, const char *parent, const char *text, QRect twips,
+                          const char *buddy = "")
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(type) << QString::fromLatin1(parent)
+                        << QString::fromUtf8(text) << twips << QString::fromLatin1(buddy);
+}
+
 // One row of those columns against the window's control of that name.
 inline void checkControlRow(const QWidget &window)
 {

@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::addControlRow;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
@@ -88,20 +89,16 @@ void HonorWindowTest::cleanup()
 void HonorWindowTest::controls_data()
 {
     testing::addControlColumns();
-    const auto row = [](const char *name, const char *type, const char *parent, const char *text, QRect twips,
-                        const char *buddy = "") {
-        QTest::newRow(name) << name << type << parent << QString::fromUtf8(text) << twips << buddy;
-    };
-    row("Frame1", "vantor::FormFrame", "honor", "입력 사항", {120, 120, 3495, 1575});
-    row("Label1", "QLabel", "Frame1", "현재 명예등급 : ", {120, 400, 1335, 255}, "Combo1");
-    row("Combo1", "QComboBox", "Frame1", "1", {1560, 360, 735, 300});
-    row("Label2", "QLabel", "Frame1", "현재 명예점수 : ", {120, 765, 1335, 255}, "Text1");
-    row("Text1", "vantor::FormTextBox", "Frame1", "10000", {1560, 720, 1575, 270});
-    row("Label3", "QLabel", "Frame1", "목표 명예등급 : ", {120, 1125, 1335, 255}, "Combo2");
-    row("Combo2", "QComboBox", "Frame1", "2", {1560, 1080, 735, 300});
-    row("Text2", "QPlainTextEdit", "honor", "", {3720, 200, 3135, 2055});
-    row("Command1", "vantor::CommandButton", "honor", "계산하기", {240, 1920, 1455, 375});
-    row("Command2", "vantor::CommandButton", "honor", "닫기", {2040, 1920, 1455, 375});
+    addControlRow("Frame1", "vantor::FormFrame", "honor", "입력 사항", {120, 120, 3495, 1575});
+    addControlRow("Label1", "QLabel", "Frame1", "현재 명예등급 : ", {120, 400, 1335, 255}, "Combo1");
+    addControlRow("Combo1", "QComboBox", "Frame1", "1", {1560, 360, 735, 300});
+    addControlRow("Label2", "QLabel", "Frame1", "현재 명예점수 : ", {120, 765, 1335, 255}, "Text1");
+    addControlRow("Text1", "vantor::FormTextBox", "Frame1", "10000", {1560, 720, 1575, 270});
+    addControlRow("Label3", "QLabel", "Frame1", "목표 명예등급 : ", {120, 1125, 1335, 255}, "Combo2");
+    addControlRow("Combo2", "QComboBox", "Frame1", "2", {1560, 1080, 735, 300});
+    addControlRow("Text2", "QPlainTextEdit", "honor", "", {3720, 200, 3135, 2055});
+    addControlRow("Command1", "vantor::CommandButton", "honor", "계산하기", {240, 1920, 1455, 375});
+    addControlRow("Command2", "vantor::CommandButton", "honor", "닫기", {2040, 1920, 1455, 375});
 }
 
 void HonorWindowTest::controls()

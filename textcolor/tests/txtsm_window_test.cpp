@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::addControlRow;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
@@ -80,20 +81,16 @@ void TxtsmWindowTest::cleanup()
 void TxtsmWindowTest::controls_data()
 {
     testing::addControlColumns();
-    const auto row = [](const char *name, const char *type, const char *parent, const char *text, QRect twips,
-                        const char *buddy = "") {
-        QTest::newRow(name) << name << type << parent << QString::fromUtf8(text) << twips << buddy;
-    };
-    row("Frame1", "vantor::FormFrame", "txtsm", "기본 입력 사항", {120, 120, 9015, 1095});
-    row("Label1", "QLabel", "Frame1", "입력할 문자 : ", {240, 400, 1095, 255}, "Text1");
-    row("Text1", "vantor::FormTextBox", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
-    row("Label2", "QLabel", "Frame1", "색상 번호 : ", {240, 765, 1095, 255}, "Text2");
-    row("Text2", "vantor::FormTextBox", "Frame1", "0", {1440, 720, 615, 270});
-    row("Frame2", "vantor::FormFrame", "txtsm", "", {120, 1320, 9015, 735});
-    row("Label3", "QLabel", "Frame2", "출력 결과 : ", {240, 280, 1095, 255}, "Text3");
-    row("Text3", "vantor::FormTextBox", "Frame2", "", {1440, 240, 7335, 270});
-    row("Command1", "vantor::CommandButton", "txtsm", "출력하기", {2640, 2160, 1455, 375});
-    row("Command2", "vantor::CommandButton", "txtsm", "닫기", {5160, 2160, 1455, 375});
+    addControlRow("Frame1", "vantor::FormFrame", "txtsm", "기본 입력 사항", {120, 120, 9015, 1095});
+    addControlRow("Label1", "QLabel", "Frame1", "입력할 문자 : ", {240, 400, 1095, 255}, "Text1");
+    addControlRow("Text1", "vantor::FormTextBox", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
+    addControlRow("Label2", "QLabel", "Frame1", "색상 번호 : ", {240, 765, 1095, 255}, "Text2");
+    addControlRow("Text2", "vantor::FormTextBox", "Frame1", "0", {1440, 720, 615, 270});
+    addControlRow("Frame2", "vantor::FormFrame", "txtsm", "", {120, 1320, 9015, 735});
+    addControlRow("Label3", "QLabel", "Frame2", "출력 결과 : ", {240, 280, 1095, 255}, "Text3");
+    addControlRow("Text3", "vantor::FormTextBox", "Frame2", "", {1440, 240, 7335, 270});
+    addControlRow("Command1", "vantor::CommandButton", "txtsm", "출력하기", {2640, 2160, 1455, 375});
+    addControlRow("Command2", "vantor::CommandButton", "txtsm", "닫기", {5160, 2160, 1455, 375});
 }
 
 void TxtsmWindowTest::controls()
