@@ -1,8 +1,10 @@
-// What the pure tests share: a window table's problems in a failure message.
+// What the pure tests share: a tool's box texts with some retyped, the checks of a
+// calculation's result or error, and a window table's problems in a failure message.
 #pragma once
 
 #include "common/form.h"
 #include "common/outcome.h"
+#include "common/qt_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,9 +17,10 @@
 
 namespace vantor::testing {
 
+// The older name of toQString, for the tests that still say it.
 inline QString fromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return toQString(text);
 }
 
 // One input box of a calculator as players see it, for a table of cases in the order the
@@ -56,14 +59,14 @@ inline std::vector<std::string_view> viewsOf(const std::vector<std::string> &tex
 inline void verifyResult(const Outcome &outcome, const QString &expected)
 {
     QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    QCOMPARE(toQString(outcome.resultText()), expected);
 }
 
 // The outcome is that message, with the error icon.
 inline void verifyError(const Outcome &outcome, const QString &message)
 {
     QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
+    QCOMPARE(toQString(outcome.shownMessage().text), message);
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
 }
 

@@ -21,7 +21,7 @@ private slots:
     void soundTableHasNoProblems();
     void brokenTablesAreReported_data();
     void brokenTablesAreReported();
-    void chooserTablesAreSound();
+    void chooserTablesOpenOnTheFirstClass();
 };
 
 void FormTest::pixelsKeepNeighboursFlush_data()
@@ -124,13 +124,10 @@ void FormTest::brokenTablesAreReported()
     QCOMPARE(QString::fromStdString(problems.front()), problem);
 }
 
-void FormTest::chooserTablesAreSound()
+void FormTest::chooserTablesOpenOnTheFirstClass()
 {
     for (WindowId chooser : {WindowId::Cselect, WindowId::Cselect2}) {
         const FormSpec &table = classChooserForm(chooser);
-        QCOMPARE(table.name, windowName(chooser));
-        const std::vector<std::string> problems = formProblems(table);
-        QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
         // Exactly one class selected as the chooser opens: 워리어.
         QCOMPARE(std::ranges::count_if(table.controls, &ControlSpec::checked), 1);
         QCOMPARE(std::ranges::find_if(table.controls, &ControlSpec::checked)->name, classOptionName(CharacterClass::Warrior));

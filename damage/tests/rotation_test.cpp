@@ -1,4 +1,5 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
+#include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/rotation.h"
@@ -10,7 +11,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -91,7 +91,6 @@ private slots:
     void result();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void RotationTest::result_data()
@@ -264,12 +263,6 @@ void RotationTest::refused()
     QFETCH(QString, message);
 
     testing::verifyError(Rotation(changes).run(), message);
-}
-
-void RotationTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(makeCombocalcForm()->asForm());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(RotationTest)

@@ -1,12 +1,11 @@
 // Checks a skill sheet's totals, its two upgrade presets and its clearing, on the ticks alone.
-#include "common/tests/core_test_support.h"
+#include "common/qt_text.h"
 #include "skillcost/skill_cost.h"
 
 #include <QStringList>
 #include <QTest>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -64,7 +63,7 @@ QStringList upgradeBoxes(std::initializer_list<std::pair<const char *, int>> cap
     for (int rank = 1; rank <= kRankCount; ++rank) {
         for (std::size_t index = 0; index < kUpgradeSkills.size(); ++index) {
             for (const auto &[caption, firstRank] : captionsFromRank) {
-                if (rank >= firstRank && fromUtf8(kUpgradeSkills[index].caption) == QString::fromUtf8(caption))
+                if (rank >= firstRank && toQString(kUpgradeSkills[index].caption) == QString::fromUtf8(caption))
                     names << QStringLiteral("usk%1(%2)").arg(rank).arg(index);
             }
         }
@@ -152,7 +151,7 @@ void SkillCostTest::totals()
     QCOMPARE(cost, (SkillCostResult{skills, upgrades, skills + upgrades}));
     const Outcome outcome = skillCostText(cost);
     QVERIFY(outcome.hasResult());
-    QCOMPARE(fromUtf8(outcome.resultText()), text);
+    QCOMPARE(toQString(outcome.resultText()), text);
 }
 
 void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly_data()
@@ -202,7 +201,7 @@ void SkillCostTest::aPresetAloneCostsItsUpgradeSkills()
         applyUpgradePreset(ticks, preset);
         const SkillCostResult cost = computeSkillCost(skillClass, ticks);
         QCOMPARE(cost, (SkillCostResult{0, 81250050, 81250050}));
-        QCOMPARE(fromUtf8(skillCostText(cost).resultText()),
+        QCOMPARE(toQString(skillCostText(cost).resultText()),
                  QStringLiteral("소드, 매직스킬 비용 : \r\n업그레이드 스킬 총 비용 : 81,250,050\r\n총합 : 81,250,050"));
     }
 }
