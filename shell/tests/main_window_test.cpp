@@ -33,10 +33,11 @@ namespace {
 // Records the addresses; with refuse set, behaves as a desktop where no browser starts.
 class RecordingLinks final : public LinkOpener {
 public:
-    bool open(std::string_view address) override
+    void open(std::string_view address, std::function<void()> failed) override
     {
         opened << QString::fromUtf8(address.data(), qsizetype(address.size()));
-        return !refuse;
+        if (refuse)
+            failed();
     }
     QStringList opened;
     bool refuse = false;

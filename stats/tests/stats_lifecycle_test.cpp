@@ -23,7 +23,7 @@ namespace {
 
 class NoLinks final : public LinkOpener {
 public:
-    bool open(std::string_view) override { return true; }
+    void open(std::string_view, std::function<void()>) override {}
 };
 
 // Records each message together with what the test wants to know at that moment.
