@@ -28,11 +28,7 @@ QString shown(const char *cap, const char *uncapped, const char *perMonster)
 Outcome calculateWith(const QStringList &changes)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateHpAbsorb({.damage = texts[0],
-                              .cap = texts[1],
-                              .percent = texts[2],
-                              .characterLevel = texts[3],
-                              .characterHp = texts[4]});
+    return calculateHpAbsorb(testing::viewsOf(texts));
 }
 
 }  // namespace
@@ -77,9 +73,7 @@ void HpAbsorbTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(calculateWith(changes), expected);
 }
 
 void HpAbsorbTest::refused_data()
@@ -108,10 +102,7 @@ void HpAbsorbTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+    testing::verifyError(calculateWith(changes), message);
 }
 
 void HpAbsorbTest::formIsSound()

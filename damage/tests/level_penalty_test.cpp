@@ -30,15 +30,7 @@ QString withArticle(const char *penalty, const char *defence)
 Outcome calculateWith(const QStringList &changes, std::string_view article = kArticle)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateLevelPenalty({.attack = texts[0],
-                                  .itemAmp = texts[1],
-                                  .itemBonus = texts[2],
-                                  .skillAmp = texts[3],
-                                  .skillBonus = texts[4],
-                                  .characterLevel = texts[5],
-                                  .monsterLevel = texts[6],
-                                  .normalHit = texts[7]},
-                                 article);
+    return calculateLevelPenalty(testing::viewsOf(texts), article);
 }
 
 }  // namespace
@@ -86,9 +78,7 @@ void LevelPenaltyTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(calculateWith(changes), expected);
 }
 
 void LevelPenaltyTest::articleIsTheOneGiven()
@@ -132,10 +122,7 @@ void LevelPenaltyTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+    testing::verifyError(calculateWith(changes), message);
 }
 
 void LevelPenaltyTest::formIsSound()

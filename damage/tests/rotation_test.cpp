@@ -171,9 +171,7 @@ void RotationTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = Rotation(changes).run();
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(Rotation(changes).run(), expected);
 }
 
 void RotationTest::refused_data()
@@ -265,10 +263,7 @@ void RotationTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = Rotation(changes).run();
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+    testing::verifyError(Rotation(changes).run(), message);
 }
 
 void RotationTest::formIsSound()

@@ -26,18 +26,7 @@ QString lines(const QStringList &shown)
 Outcome calculateWith(const QStringList &changes)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateSkillDamage({
-        .critRate = texts[0],
-        .critDamage = texts[1],
-        .attack = texts[2],
-        .itemAmp = texts[3],
-        .itemBonus = texts[4],
-        .skillAmp = texts[5],
-        .skillBonus = texts[6],
-        .characterLevel = texts[7],
-        .monsterLevel = texts[8],
-        .monsterDefence = texts[9],
-    });
+    return calculateSkillDamage(testing::viewsOf(texts));
 }
 
 }  // namespace
@@ -144,9 +133,7 @@ void SkillDamageTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(calculateWith(changes), expected);
 }
 
 void SkillDamageTest::refused_data()
@@ -179,10 +166,7 @@ void SkillDamageTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+    testing::verifyError(calculateWith(changes), message);
 }
 
 void SkillDamageTest::formIsSound()

@@ -9,7 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
-#include "skillcost/cselect_window.h"
+#include "common/class_chooser_window.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -132,7 +132,7 @@ std::map<WindowId, Messages> messagesByWindow()
     add(WindowId::Cselect, std::array{kChooserHint}, MessageKind::Information);
     add(WindowId::Cselect2, std::array{kChooserHint}, MessageKind::Information);
     for (CharacterClass c : kAllClasses) {
-        allowed[sheetLayout(int(c)).window];  // the skill sheets show no message
+        allowed[skillSheetWindow(c)];  // the skill sheets show no message
         for (std::size_t b = 0; b < stats::kSheetBoxCount; ++b)
             add(stats::sheetWindow(c), std::array{stats::belowZeroMessage(static_cast<stats::SheetBox>(b))});
     }
@@ -334,7 +334,7 @@ private:
                     && clickIn(chooser, qPrintable(QStringLiteral("op(%1)").arg(int(c) - 1)))
                     && clickIn(chooser, "Command1");
             };
-            if (goal == sheetLayout(int(c)).window)
+            if (goal == skillSheetWindow(c))
                 return chooseClass(WindowId::Cselect);
             if (goal == stats::sheetWindow(c))
                 return chooseClass(WindowId::Cselect2);

@@ -145,7 +145,7 @@ void SkillCostTest::totals()
     QFETCH(qint64, upgrades);
     QFETCH(QString, text);
 
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     const SheetTicks sheet = ticked(skillClass, ticks);
     const SkillCostResult cost = computeSkillCost(skillClass, sheet);
 
@@ -186,7 +186,7 @@ void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly()
     QFETCH(QList<int>, presets);
     QFETCH(QStringList, after);
 
-    const SkillClass &skillClass = vantor::skillClass(1);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass::Warrior);
     SheetTicks ticks = ticked(skillClass, before);
     for (int preset : presets)
         applyUpgradePreset(ticks, preset == 0 ? UpgradePreset::Sword : UpgradePreset::Magic);
@@ -197,7 +197,7 @@ void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly()
 void SkillCostTest::aPresetAloneCostsItsUpgradeSkills()
 {
     for (UpgradePreset preset : {UpgradePreset::Sword, UpgradePreset::Magic}) {
-        const SkillClass &skillClass = vantor::skillClass(5);
+        const SkillClass &skillClass = vantor::skillClass(CharacterClass::ForceShielder);
         SheetTicks ticks = SheetTicks::unticked(skillClass);
         applyUpgradePreset(ticks, preset);
         const SkillCostResult cost = computeSkillCost(skillClass, ticks);
@@ -211,14 +211,14 @@ void SkillCostTest::clearSheetUnticksEveryBox_data()
 {
     QTest::addColumn<int>("number");
     for (const SkillClass &skillClass : kSkillClasses)
-        QTest::newRow(std::string(skillClass.name).c_str()) << skillClass.number;
+        QTest::newRow(std::string(skillClass.name).c_str()) << int(skillClass.characterClass);
 }
 
 void SkillCostTest::clearSheetUnticksEveryBox()
 {
     QFETCH(int, number);
 
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     SheetTicks ticks = ticked(skillClass, {"all"});
     clearSheet(ticks);
 

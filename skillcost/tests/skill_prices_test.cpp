@@ -58,8 +58,8 @@ void SkillPricesTest::everyClassSheet()
     QFETCH(std::vector<int>, boxesPerRow);
     QFETCH(qint64, everyBoxTicked);
 
-    const SkillClass &skillClass = vantor::skillClass(number);
-    QCOMPARE(skillClass.number, number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
+    QCOMPARE(int(skillClass.characterClass), number);
     QCOMPARE(fromUtf8(skillClass.name), name);
     std::vector<int> counts;
     qint64 sum = 0;
@@ -142,7 +142,7 @@ void SkillPricesTest::boxesPlayersLookUp()
     QFETCH(QString, caption);
     QFETCH(int, price);
 
-    const PricedSkill &skill = skillClass(number).rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(box)];
+    const PricedSkill &skill = skillClass(CharacterClass(number)).rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(box)];
     QCOMPARE(fromUtf8(skill.caption), caption);
     QCOMPARE(skill.price, price);
 }

@@ -170,7 +170,7 @@ void SkillSheetWindowTest::sheet()
     QFETCH(int, boxes);
 
     RecordingMessenger messenger;
-    SkillSheetWindow window(number, messenger);
+    SkillSheetWindow window(CharacterClass(number), messenger);
     QCOMPARE(window.objectName(), QStringLiteral("skillcalc%1").arg(number));
     QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(window.size(), size);
@@ -231,7 +231,7 @@ void SkillSheetWindowTest::everyBoxShowsWholeAndClicksAlone()
     QFETCH(int, number);
 
     RecordingMessenger messenger;
-    SkillSheetWindow window(number, messenger);
+    SkillSheetWindow window(CharacterClass(number), messenger);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage rendered = window.grab().toImage();
@@ -282,7 +282,7 @@ void SkillSheetWindowTest::everyBoxShowsWholeAndClicksAlone()
 void SkillSheetWindowTest::calculateWritesTheThreeLines()
 {
     RecordingMessenger messenger;
-    SkillSheetWindow window(1, messenger);
+    SkillSheetWindow window(CharacterClass::Warrior, messenger);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
@@ -307,7 +307,7 @@ void SkillSheetWindowTest::calculateWritesTheThreeLines()
 void SkillSheetWindowTest::presetsAndClearingChangeTicksOnly()
 {
     RecordingMessenger messenger;
-    SkillSheetWindow window(3, messenger);
+    SkillSheetWindow window(CharacterClass::Wizard, messenger);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
@@ -374,7 +374,7 @@ void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks()
     QFETCH(bool, calculates);
 
     RecordingMessenger messenger;
-    SkillSheetWindow window(number, messenger);
+    SkillSheetWindow window(CharacterClass(number), messenger);
     QSignalSpy unload(&window, &FormWindow::unloadRequested);
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
     testing::pressKeys(&window, focused, keys);
@@ -393,7 +393,7 @@ void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks()
 void SkillSheetWindowTest::closeButtonHidesAndUnloads()
 {
     RecordingMessenger messenger;
-    SkillSheetWindow window(6, messenger);
+    SkillSheetWindow window(CharacterClass::ForceBlader, messenger);
     QSignalSpy unload(&window, &FormWindow::unloadRequested);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

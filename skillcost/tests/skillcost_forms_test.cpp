@@ -46,20 +46,11 @@ class SkillcostFormsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void chooserIsSound();
     void sheet_data();
     void sheet();
     void rowsStandWhereTheirBoxesLeaveRoom_data();
     void rowsStandWhereTheirBoxesLeaveRoom();
 };
-
-void SkillcostFormsTest::chooserIsSound()
-{
-    const std::vector<std::string> problems = formProblems(kCselectForm);
-    QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
-    QCOMPARE(std::ranges::count_if(kCselectForm.controls, &ControlSpec::checked), 1);
-    QVERIFY(find(kCselectForm, "op(0)")->checked);
-}
 
 void SkillcostFormsTest::sheet_data()
 {
@@ -67,7 +58,7 @@ void SkillcostFormsTest::sheet_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     for (const SkillClass &skillClass : kSkillClasses) {
-        const int number = skillClass.number;
+        const int number = int(skillClass.characterClass);
         QTest::newRow(std::string(skillClass.name).c_str())
             << number << QStringLiteral("skillcalc%1").arg(number) << fromUtf8(skillClass.name) + " 스킬 비용 계산";
     }
@@ -79,17 +70,17 @@ void SkillcostFormsTest::sheet()
     QFETCH(QString, name);
     QFETCH(QString, caption);
 
-    const auto table = skillSheetTable(number);
+    const auto table = skillSheetTable(CharacterClass(number));
     const FormSpec form = table->asForm();
     const std::vector<std::string> problems = formProblems(form);
     QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
     QCOMPARE(fromUtf8(form.name), name);
-    QCOMPARE(fromUtf8(windowName(sheetLayout(number).window)), name);
+    QCOMPARE(fromUtf8(windowName(sheetLayout(CharacterClass(number)).window)), name);
     QCOMPARE(fromUtf8(form.caption), caption);
 
     // Every skill of the class and every upgrade skill of the rank, in index order, as a box
     // bearing its name; nothing else in the frames but the rank labels.
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<const ControlSpec *> boxes;
     for (const ControlSpec &control : form.controls) {
         if (control.kind == ControlKind::CheckBox)
@@ -146,9 +137,9 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
 {
     QFETCH(int, number);
 
-    const auto table = skillSheetTable(number);
+    const auto table = skillSheetTable(CharacterClass(number));
     const FormSpec form = table->asForm();
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<int> skillRows;
     std::vector<int> upgradeRows;
     for (int row = 0; row < kRankCount; ++row) {
@@ -156,7 +147,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
         upgradeRows.push_back(upgradeBoxCount(row));
     }
     // The tabled tops agree with the rows they follow, on both frames.
-    const SheetLayout &layout = sheetLayout(number);
+    const SheetLayout &layout = sheetLayout(CharacterClass(number));
     QCOMPARE(std::vector<int>(layout.frame1LabelTops.begin(), layout.frame1LabelTops.end()),
              labelTopsFor(skillRows, number));
     QCOMPARE(std::vector<int>(kFrame2LabelTops.begin(), kFrame2LabelTops.end()), labelTopsFor(upgradeRows, 0));

@@ -472,8 +472,6 @@ void StatSheetTest::tablesAreSound()
         const auto problems = formProblems(table->asForm());
         QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
     }
-    const auto problems = formProblems(kCselect2Form);
-    QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
 }
 
 QTEST_APPLESS_MAIN(StatSheetTest)

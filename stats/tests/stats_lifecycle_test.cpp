@@ -6,7 +6,7 @@
 #include "shell/link_opener.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
-#include "stats/cselect2_window.h"
+#include "common/class_chooser_window.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -108,7 +108,7 @@ void StatsLifecycleTest::choose(int option)
 
 void StatsLifecycleTest::noClassChosenAtStart()
 {
-    QCOMPARE(stats::statClassChoice(), 0);
+    QCOMPARE(statClassChoice(), 0);
 }
 
 void StatsLifecycleTest::menuOpensTheChooserAfterItsHint()
@@ -135,7 +135,7 @@ void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
     QPointer<FormWindow> chooser = window(WindowId::Cselect2);
     choose(2);
 
-    QCOMPARE(stats::statClassChoice(), 3);
+    QCOMPARE(statClassChoice(), 3);
     FormWindow *sheet = window(WindowId::Statcalc3);
     QVERIFY(sheet != nullptr && sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), QStringLiteral("위저드 스텟 계산"));
@@ -158,7 +158,7 @@ void StatsLifecycleTest::theKeyboardAloneChoosesAClass()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(stats::statClassChoice(), 3);
+    QCOMPARE(statClassChoice(), 3);
     FormWindow *sheet = window(WindowId::Statcalc3);
     QVERIFY(sheet != nullptr && sheet->isVisible());
     QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
