@@ -33,7 +33,7 @@ namespace {
 
 class RefusingLinks final : public LinkOpener {
 public:
-    bool open(std::string_view) override { return false; }
+    void open(std::string_view, std::function<void()> failed) override { failed(); }
 };
 
 constexpr AddressSettings kTestAddresses{

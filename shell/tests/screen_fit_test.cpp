@@ -28,7 +28,7 @@ namespace {
 
 class NoLinks final : public LinkOpener {
 public:
-    bool open(std::string_view) override { return true; }
+    void open(std::string_view, std::function<void()>) override {}
 };
 
 QRect frameMargins(const QWidget *window)
