@@ -15,7 +15,7 @@ struct Services {
     AddressSettings addresses;
 };
 
-// Registers every window this build has; the others stay known by name only.
+// Registers the factory of every window of the suite.
 void registerWindows(WindowManager &windows, const Services &services);
 
 }  // namespace vantor

@@ -1,4 +1,5 @@
-// The placement rule on screens of laptop size and at 200 %, with a title bar that is not even.
+// The placement rule on screens of laptop size and at 200 %, with a title bar that is not even,
+// and on a window system that places windows itself.
 #include "common/window_placement.h"
 
 #include <QTest>
@@ -79,6 +80,14 @@ void WindowPlacementTest::placement()
     QCOMPARE(placed.clientWidth, expected.clientWidth);
     QCOMPARE(placed.clientHeight, expected.clientHeight);
     QCOMPARE(placed.scrolls, expected.scrolls);
+    QVERIFY(!placed.resizable);
+    // Where the window system places windows itself the same placement is asked for, and a
+    // window that scrolls may be resized too; one that fits stays exactly as it is.
+    const WindowPlacement itsOwn =
+        placeWindow(formWidth, formHeight, frame, area, kScrollBar, WindowSystem::PlacesItself);
+    QCOMPARE(itsOwn.resizable, expected.scrolls);
+    const WindowPlacement sameButSizable{itsOwn.frame, itsOwn.clientWidth, itsOwn.clientHeight, itsOwn.scrolls};
+    QVERIFY(sameButSizable == placed);
     // Whatever the form, the frame never leaves the area.
     QVERIFY(placed.frame.x >= area.x && placed.frame.y >= area.y);
     QVERIFY(placed.frame.x + placed.frame.width <= area.x + area.width);

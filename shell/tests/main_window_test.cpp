@@ -154,8 +154,10 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
 
 void MainWindowTest::everyWindowHasItsFactory()
 {
-    for (WindowId id : kAllWindows)
-        QVERIFY2(m_windows->isRegistered(id), windowName(id).data());
+    for (WindowId id : kAllWindows) {
+        m_windows->load(id);
+        QVERIFY2(m_windows->isLoaded(id), windowName(id).data());
+    }
 }
 
 void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()

@@ -176,13 +176,13 @@ void WindowManagerTest::aFrameToldAfterTheShowCentresTheWindowOnce()
     QFETCH(bool, toldLate);
     QFETCH(bool, placedAgain);
     m_windows = std::make_unique<WindowManager>(
-        [] {}, [this](const QWidget &window) { return m_desktop.frameGeometry(window); });
+        [] {}, Desktop{.frameOf = [this](const QWidget &window) { return m_desktop.frameGeometry(window); }});
     m_windows->registerWindow(WindowId::Main, [this] { return new StandIn(kMainStandIn, m_log, [] {}); });
     m_windows->show(WindowId::Main);
     FormWindow *window = m_windows->window(WindowId::Main);
     window->move(window->pos() + playerMove);
     if (toldLate)
-        QTest::qWait(static_cast<int>(WindowManager::kFrameWait.count()) + 200);
+        QTest::qWait(static_cast<int>(kFrameWait.count()) + 200);
     const QMargins titled(1, 20, 1, 1);
     const QRect framedAt(window->geometry().topLeft() + QPoint(titled.left(), titled.top()), window->size());
     m_desktop.putFrameAround(*window, titled);
@@ -264,11 +264,10 @@ void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
 {
     m_windows->show(WindowId::Main);
     m_windows->unload(WindowId::Honor);
-    m_windows->show(WindowId::Txtsm);  // known by name, not built yet
+    m_windows->show(WindowId::Txtsm);  // no factory in this fixture
     m_windows->hide(WindowId::Txtsm);
     m_windows->unload(WindowId::Txtsm);
     finishEvents();
-    QVERIFY(!m_windows->isRegistered(WindowId::Txtsm));
     QVERIFY(!m_windows->isLoaded(WindowId::Txtsm));
     QVERIFY(m_log.unloadHandlers.isEmpty());
     QCOMPARE(m_ends, 0);
