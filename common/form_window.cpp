@@ -83,10 +83,9 @@ void FormWindow::place(const WindowPlacement &placement)
     if (m_sizable) {
         resize(client);
     } else if (placement.resizable) {
-        // As large as the form at most, and in the other direction as the room of the scroll
-        // bar the placement gave it: the desktop may shrink it onto its free area.
+        // The desktop may shrink it onto its free area; at its largest the whole form shows.
         setMinimumSize(0, 0);
-        setMaximumSize(client.expandedTo(m_formSize));
+        setMaximumSize(placement.largestClientWidth, placement.largestClientHeight);
         resize(client);
     } else {
         setFixedSize(client);

@@ -30,6 +30,8 @@ WindowPlacement placeWindow(int formWidth, int formHeight, const FrameMargins &f
         .clientHeight = std::max(0, height - frame.top - frame.bottom),
         .scrolls = scrolls,
         .resizable = scrolls && windowSystem == WindowSystem::PlacesItself,
+        .largestClientWidth = formWidth + (scrollsDown ? scrollBarExtent : 0),
+        .largestClientHeight = formHeight + (scrollsAcross ? scrollBarExtent : 0),
     };
 }
 

@@ -21,9 +21,12 @@ struct WindowPlacement {
     int clientWidth = 0;  // what is left inside the frame for the form
     int clientHeight = 0;
     bool scrolls = false;  // the form is larger than the client area and scrolls inside it
-    // The player and the desktop may resize the window, up to its form's size: a window that
-    // scrolls where the desktop, not the program, decides where windows go and how large.
+    // The player and the desktop may resize the window, up to the largest client area: a
+    // window that scrolls where the desktop, not the program, decides where windows go.
     bool resizable = false;
+    // The client area at which the whole form shows beside the scroll bars the window has.
+    int largestClientWidth = 0;
+    int largestClientHeight = 0;
     friend bool operator==(const WindowPlacement &, const WindowPlacement &) = default;
 };
 
