@@ -10,8 +10,6 @@
 #include <array>
 #include <functional>
 
-class QMargins;
-
 namespace vantor {
 
 class FormWindow;
