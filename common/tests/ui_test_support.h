@@ -33,9 +33,14 @@
 
 // The main of a window test: QTEST_MAIN, with the program's look (its interface font) set on the
 // application before the test object is made, as the program sets it before its first window.
-#define VANTOR_WINDOW_TEST_MAIN(TestObject)             \
+#define VANTOR_WINDOW_TEST_MAIN(TestObject) VANTOR_WINDOW_TEST_MAIN_AFTER((void)0, TestObject)
+
+// The same with a step run before the application is made, as the program names itself before
+// anything reaches the windowing system.
+#define VANTOR_WINDOW_TEST_MAIN_AFTER(first, TestObject) \
     int main(int argc, char *argv[])                    \
     {                                                   \
+        first;                                          \
         QApplication app(argc, argv);                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);        \
         ::vantor::applyApplicationLook(app);            \

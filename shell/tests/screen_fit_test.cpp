@@ -2,13 +2,10 @@
 // too large for it scrolls to every control, one that fits is exactly its table, and every
 // text box shows its design text whole. ctest runs it once per screen (laptop and full HD, at
 // 100 % and 200 %), each described to the offscreen platform by a configuration file.
-#include "common/app_look.h"
 #include "common/form_controls.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
-#include "shell/link_opener.h"
-#include "shell/suite.h"
-#include "shell/window_manager.h"
+#include "shell/tests/suite_test_support.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -26,11 +23,6 @@ Q_DECLARE_METATYPE(vantor::WindowId)
 using namespace vantor;
 
 namespace {
-
-class NoLinks final : public LinkOpener {
-public:
-    void open(std::string_view, std::function<void()>) override {}
-};
 
 QRect frameMargins(const QWidget *window)
 {
@@ -92,7 +84,6 @@ std::pair<int, int> inkColumns(FormTextBox *box)
 class ScreenFitTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void theScreenIsTheOneDescribed();
@@ -111,32 +102,21 @@ private:
     // Whether the window's table, in its frame, fits the screen's free area.
     static bool fits(const FormWindow *window);
 
-    testing::RecordingMessenger m_messenger;
-    NoLinks m_links;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WindowManager> m_windows;
+    std::unique_ptr<testing::SuiteFixture> m_suite;
     testing::ModalWatchdog m_watchdog;
 };
 
-void ScreenFitTest::initTestCase()
-{
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
-}
-
 void ScreenFitTest::init()
 {
-    m_services = std::make_unique<Services>(Services{m_messenger, m_links, builtInAddresses()});
-    m_windows = std::make_unique<WindowManager>([] {});
-    registerWindows(*m_windows, *m_services);
+    m_suite = std::make_unique<testing::SuiteFixture>();
     // As in the program, the menu is on the screen before any tool opens.
-    m_windows->show(WindowId::Main);
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows->window(WindowId::Main)));
+    m_suite->windows().show(WindowId::Main);
+    QVERIFY(QTest::qWaitForWindowExposed(m_suite->window(WindowId::Main)));
 }
 
 void ScreenFitTest::cleanup()
 {
-    m_windows.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_suite.reset();
     QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
@@ -149,8 +129,8 @@ void ScreenFitTest::everyWindow()
 
 FormWindow *ScreenFitTest::open(WindowId id)
 {
-    m_windows->show(id);
-    FormWindow *window = m_windows->window(id);
+    m_suite->windows().show(id);
+    FormWindow *window = m_suite->window(id);
     if (window != nullptr && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -317,10 +297,10 @@ void ScreenFitTest::whereTheDesktopPlacesWindowsALargeOneMayBeResized()
 {
     QFETCH(WindowId, id);
     // As under a Wayland compositor, which places every window itself.
-    m_windows = std::make_unique<WindowManager>([] {}, Desktop{.windowSystem = WindowSystem::PlacesItself});
-    registerWindows(*m_windows, *m_services);
-    m_windows->show(WindowId::Main);
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows->window(WindowId::Main)));
+    m_suite = std::make_unique<testing::SuiteFixture>(builtInAddresses(), nullptr,
+                                                      Desktop{.windowSystem = WindowSystem::PlacesItself});
+    m_suite->windows().show(WindowId::Main);
+    QVERIFY(QTest::qWaitForWindowExposed(m_suite->window(WindowId::Main)));
     FormWindow *window = open(id);
     QVERIFY(window != nullptr);
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
@@ -350,5 +330,5 @@ void ScreenFitTest::whereTheDesktopPlacesWindowsALargeOneMayBeResized()
     QVERIFY(shown.width() >= window->formSize().width() && shown.height() >= window->formSize().height());
 }
 
-QTEST_MAIN(ScreenFitTest)
+VANTOR_WINDOW_TEST_MAIN(ScreenFitTest)
 #include "screen_fit_test.moc"

@@ -6,6 +6,7 @@
 #include "common/qt_text.h"
 #include "common/tests/ui_test_support.h"
 #include "shell/addresses.h"
+#include "shell/desktop.h"
 #include "shell/link_opener.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace vantor::testing {
 
@@ -40,13 +42,15 @@ public:
 
 // Every window's factory registered on a window manager, as in the program; nothing loaded yet.
 // The windows' messages go to the recorder, or to the messenger given (the real message box).
-// ends counts how often the program would have ended. Going away, it unloads what is left and
-// lets the widgets' pending destructions run.
+// ends counts how often the program would have ended. The manager asks the desktop given (by
+// default the one the program runs on). Going away, it unloads what is left and lets the
+// widgets' pending destructions run.
 class SuiteFixture {
 public:
-    explicit SuiteFixture(const AddressSettings &addresses = builtInAddresses(), Messenger *shownBy = nullptr)
+    explicit SuiteFixture(const AddressSettings &addresses = builtInAddresses(), Messenger *shownBy = nullptr,
+                          Desktop desktop = Desktop::ofThisPlatform())
         : m_services{shownBy != nullptr ? *shownBy : messenger, links, addresses},
-          m_windows(std::make_unique<WindowManager>([this] { ++ends; }))
+          m_windows(std::make_unique<WindowManager>([this] { ++ends; }, std::move(desktop)))
     {
         registerWindows(*m_windows, m_services);
     }

@@ -3,12 +3,9 @@
 // compositor and one that fits is exactly its table, and the end comes with the last window.
 // wayland_test.sh starts the compositor, runs this on the wayland platform and checks, in the
 // compositor's own protocol log, the app id and the size limits every window was given.
-#include "common/app_look.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
-#include "shell/link_opener.h"
-#include "shell/suite.h"
-#include "shell/window_manager.h"
+#include "shell/tests/suite_test_support.h"
 #include "skillcost/skillcost_forms.h"
 #include "stats/stats_forms.h"
 
@@ -28,11 +25,6 @@ using namespace vantor;
 
 namespace {
 
-class NoLinks final : public LinkOpener {
-public:
-    void open(std::string_view, std::function<void()>) override {}
-};
-
 void finishEvents()
 {
     QCoreApplication::processEvents();
@@ -50,17 +42,13 @@ private slots:
     void theProgramEndsWhenTheLastWindowCloses();
 
 private:
-    FormWindow *window(WindowId id) const { return m_windows->window(id); }
+    FormWindow *window(WindowId id) const { return m_suite->window(id); }
     void click(WindowId id, const QString &control);
     // Waits for the window to be on the output and checks its size against its table; notes it
     // for the script.
     void appeared(WindowId id);
 
-    testing::RecordingMessenger m_messenger;
-    NoLinks m_links;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WindowManager> m_windows;
-    int m_ends = 0;
+    std::unique_ptr<testing::SuiteFixture> m_suite;
     QFile m_seen;
     QSet<WindowId> m_appeared;
     int m_resizable = 0;
@@ -69,21 +57,16 @@ private:
 void WaylandTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    // Named as the program names itself, before its first window.
-    nameApplication();
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
     m_seen.setFileName(qEnvironmentVariable("VANTOR_WAYLAND_SEEN"));
     QVERIFY2(m_seen.open(QIODevice::WriteOnly | QIODevice::Truncate), "run by wayland_test.sh, which names the file");
-    m_services = std::make_unique<Services>(Services{m_messenger, m_links, builtInAddresses()});
-    m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
-    registerWindows(*m_windows, *m_services);
-    m_windows->show(WindowId::Main);
+    m_suite = std::make_unique<testing::SuiteFixture>();
+    m_suite->windows().show(WindowId::Main);
     appeared(WindowId::Main);
 }
 
 void WaylandTest::cleanupTestCase()
 {
-    m_windows.reset();
+    m_suite.reset();
     finishEvents();
 }
 
@@ -155,7 +138,7 @@ void WaylandTest::everyToolOpensThroughTheMenuAndTheChoosers()
             // op(0) to op(5) stand for the classes 1 to 6.
             click(chooser, QStringLiteral("op(%1)").arg(static_cast<int>(c) - 1));
             click(chooser, QStringLiteral("Command1"));
-            QVERIFY(!m_windows->isLoaded(chooser));
+            QVERIFY(!m_suite->windows().isLoaded(chooser));
             appeared(chooser == WindowId::Cselect ? sheetLayout(c).window : stats::sheetWindow(c));
         }
     }
@@ -168,21 +151,23 @@ void WaylandTest::theProgramEndsWhenTheLastWindowCloses()
     // By the close box, one window after another, the menu first: the program ends with the last.
     QList<WindowId> open;
     for (WindowId id : kAllWindows) {
-        if (m_windows->isLoaded(id))
+        if (m_suite->windows().isLoaded(id))
             open << id;
     }
     QVERIFY(open.size() > 2);
     while (!open.isEmpty()) {
         const WindowId id = open.takeFirst();
-        if (!m_windows->isLoaded(id))
+        if (!m_suite->windows().isLoaded(id))
             continue;  // the menu took it with it
         QVERIFY(window(id)->close());
         finishEvents();
-        const bool anyLeft = std::ranges::any_of(kAllWindows, [this](WindowId other) { return m_windows->isLoaded(other); });
-        QCOMPARE(m_ends, anyLeft ? 0 : 1);
+        const bool anyLeft
+            = std::ranges::any_of(kAllWindows, [this](WindowId other) { return m_suite->windows().isLoaded(other); });
+        QCOMPARE(m_suite->ends, anyLeft ? 0 : 1);
     }
-    QCOMPARE(m_ends, 1);
+    QCOMPARE(m_suite->ends, 1);
 }
 
-QTEST_MAIN(WaylandTest)
+// Named as the program names itself, before the application and its first window.
+VANTOR_WINDOW_TEST_MAIN_AFTER(vantor::nameApplication(), WaylandTest)
 #include "wayland_test.moc"
