@@ -12,17 +12,17 @@ namespace {
 using K = ControlKind;
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4215, 1455}, .text = "직업 선택"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1095, 255}, .text = "워리어", .checked = true},
-    ControlSpec{.kind = K::OptionButton, .name = "op(1)", .parent = "Frame1", .rect = {1440, 480, 1095, 255}, .text = "블레이더"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(2)", .parent = "Frame1", .rect = {2640, 480, 1095, 255}, .text = "위저드"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(3)", .parent = "Frame1", .rect = {240, 960, 1095, 255}, .text = "포스 아처"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(4)", .parent = "Frame1", .rect = {1440, 960, 1095, 255}, .text = "포스 실더"},
-    ControlSpec{.kind = K::OptionButton, .name = "op(5)", .parent = "Frame1", .rect = {2640, 960, 1455, 255}, .text = "포스 블레이더"},
-    ControlSpec{.kind = K::Button, .name = "Command1", .rect = {1320, 1800, 1815, 375}, .text = "확인"},
+    ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4215, 1455}, .text = "직업 선택"},
+    ControlRow{.kind = K::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1095, 255}, .text = "워리어", .checked = true},
+    ControlRow{.kind = K::OptionButton, .name = "op(1)", .parent = "Frame1", .rect = {1440, 480, 1095, 255}, .text = "블레이더"},
+    ControlRow{.kind = K::OptionButton, .name = "op(2)", .parent = "Frame1", .rect = {2640, 480, 1095, 255}, .text = "위저드"},
+    ControlRow{.kind = K::OptionButton, .name = "op(3)", .parent = "Frame1", .rect = {240, 960, 1095, 255}, .text = "포스 아처"},
+    ControlRow{.kind = K::OptionButton, .name = "op(4)", .parent = "Frame1", .rect = {1440, 960, 1095, 255}, .text = "포스 실더"},
+    ControlRow{.kind = K::OptionButton, .name = "op(5)", .parent = "Frame1", .rect = {2640, 960, 1455, 255}, .text = "포스 블레이더"},
+    ControlRow{.kind = K::Button, .name = "Command1", .rect = {1320, 1800, 1815, 375}, .text = "확인"},
 };
 
-constexpr FormSpec kCselectForm{
+constexpr WindowTable kCselectForm{
     .name = "cselect",
     .caption = "스킬비 계산",
     .clientWidth = 4455,
@@ -30,7 +30,7 @@ constexpr FormSpec kCselectForm{
     .controls = kControls,
 };
 
-constexpr FormSpec kCselect2Form{
+constexpr WindowTable kCselect2Form{
     .name = "cselect2",
     .caption = "스텟 계산",
     .clientWidth = 4470,
@@ -41,7 +41,7 @@ constexpr FormSpec kCselect2Form{
 
 }  // namespace
 
-const FormSpec &classChooserForm(WindowId chooser)
+const WindowTable &classChooserForm(WindowId chooser)
 {
     assert(chooser == WindowId::Cselect || chooser == WindowId::Cselect2);
     return chooser == WindowId::Cselect2 ? kCselect2Form : kCselectForm;

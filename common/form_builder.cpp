@@ -5,6 +5,7 @@
 #include "common/form_controls.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
+#include "common/window_table.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -16,7 +17,7 @@ namespace vantor {
 
 namespace {
 
-QWidget *createControl(const ControlSpec &entry, QWidget *parent)
+QWidget *createControl(const ControlRow &entry, QWidget *parent)
 {
     const QString text = toQString(entry.text);
     switch (entry.kind) {
@@ -87,7 +88,7 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
     return nullptr;
 }
 
-void applyColoursAndFont(const ControlSpec &entry, QWidget *control)
+void applyColoursAndFont(const ControlRow &entry, QWidget *control)
 {
     if (entry.textColour || entry.backColour) {
         QPalette palette = control->palette();
@@ -109,13 +110,13 @@ void applyColoursAndFont(const ControlSpec &entry, QWidget *control)
 
 }  // namespace
 
-Form::Form(const FormSpec &table, QWidget *window) : m_windowName(table.name)
+Form::Form(const WindowTable &table, QWidget *window) : m_windowName(table.name)
 {
     window->setObjectName(toQString(table.name));
     window->setWindowTitle(toQString(table.caption));
 
     QWidget *previousInTabOrder = nullptr;
-    for (const ControlSpec &entry : table.controls) {
+    for (const ControlRow &entry : table.controls) {
         QWidget *parent = entry.parent.empty() ? window : find(entry.parent);
         QWidget *control = createControl(entry, parent);
         control->setObjectName(toQString(entry.name));
@@ -134,7 +135,7 @@ Form::Form(const FormSpec &table, QWidget *window) : m_windowName(table.name)
             previousInTabOrder = control;
         }
     }
-    for (const ControlSpec &entry : table.controls) {
+    for (const ControlRow &entry : table.controls) {
         if (!entry.buddy.empty())
             get<QLabel>(entry.name)->setBuddy(find(entry.buddy));
     }

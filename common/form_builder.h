@@ -1,7 +1,7 @@
 // Turns a window table into Qt widgets and finds them again by name.
 #pragma once
 
-#include "common/form.h"
+#include "common/window_table.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,7 +18,7 @@ public:
     // Creates every control of the table inside window, in table order, and sizes the window.
     // The form keeps its own copy of every name: a table made when the window is built need
     // not outlive the call.
-    Form(const FormSpec &table, QWidget *window);
+    Form(const WindowTable &table, QWidget *window);
 
     // The control of that name and type; a wrong name or type is a programming error and
     // stops the program at once with both names in the message.

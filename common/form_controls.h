@@ -1,7 +1,7 @@
 // The widget classes behind the builder's kinds, where Qt's own differ from classic form controls.
 #pragma once
 
-#include "common/form.h"
+#include "common/window_table.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

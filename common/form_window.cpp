@@ -20,7 +20,7 @@ namespace vantor {
 
 namespace {
 
-Qt::WindowFlags windowFlagsFor(const FormSpec &table)
+Qt::WindowFlags windowFlagsFor(const WindowTable &table)
 {
     // A fixed single border: title, system menu and close box, no minimise or maximise.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -64,7 +64,7 @@ QString arrayName(const QString &name)
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec &table)
+FormWindow::FormWindow(const WindowTable &table)
     : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this), m_formSize(size()), m_sizable(table.sizable)
 {
     // Check boxes and options take some keys differently under some platform themes; the

@@ -21,7 +21,7 @@ class Outcome;
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(const FormSpec &table);
+    explicit FormWindow(const WindowTable &table);
 
     Form &form() { return m_form; }
 

@@ -1,7 +1,7 @@
 // Twips to logical pixels: 15 to a pixel at 96 dots per inch.
 #pragma once
 
-#include "common/form.h"
+#include "common/geometry.h"
 
 namespace vantor {
 
@@ -12,14 +12,6 @@ constexpr int twipsToPixels(int twips)
     // Rounded to nearest; twips in the window tables are never negative.
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
-
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const PixelRect &, const PixelRect &) = default;
-};
 
 // Converted on the edges, not the sizes, so that controls flush in twips stay flush in pixels.
 constexpr PixelRect toPixels(const TwipRect &rect)

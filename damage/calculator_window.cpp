@@ -18,8 +18,8 @@
 
 namespace vantor {
 
-CalculatorWindow::CalculatorWindow(const FormSpec &table, const CalculatorControls &controls, Calculation calculation,
-                                   Messenger &messenger)
+CalculatorWindow::CalculatorWindow(const WindowTable &table, const CalculatorControls &controls,
+                                   Calculation calculation, Messenger &messenger)
     : FormWindow(table), m_calculation(std::move(calculation)), m_messenger(messenger)
 {
     // The calculation takes the boxes in the table's order, which is the order it checks them in.

@@ -30,7 +30,7 @@ struct CalculatorControls {
 class CalculatorWindow final : public FormWindow {
     Q_OBJECT
 public:
-    CalculatorWindow(const FormSpec &table, const CalculatorControls &controls, Calculation calculation,
+    CalculatorWindow(const WindowTable &table, const CalculatorControls &controls, Calculation calculation,
                      Messenger &messenger);
 
 private:

@@ -27,7 +27,7 @@ std::string indexed(const char *array, std::size_t index)
 }  // namespace
 
 CombocalcWindow::CombocalcWindow(Messenger &messenger)
-    : FormWindow(makeCombocalcForm()->asForm()), m_messenger(messenger)
+    : FormWindow(makeCombocalcForm()->table()), m_messenger(messenger)
 {
     for (std::size_t i = 0; i < kSkillSlotCount; ++i) {
         m_slots[i].ticked = form().get<QCheckBox>(indexed("sk", i));

@@ -13,79 +13,79 @@ namespace {
 using K = ControlKind;
 
 constexpr std::array kCdamageControls = {
-    ControlSpec{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 3135, 2055}, .text = "아이템 관련 입력 사항"},
-    ControlSpec{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1575, 255}, .text = "크확 증가 총합 :", .buddy = "Text1"},
-    ControlSpec{.kind = K::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}, .text = "50"},
-    ControlSpec{.kind = K::Label, .name = "Label2", .parent = "Frame1", .rect = {120, 645, 1575, 255}, .text = "크뎀 증가 총합 :", .buddy = "Text2"},
-    ControlSpec{.kind = K::TextBox, .name = "Text2", .parent = "Frame1", .rect = {2040, 600, 855, 270}, .text = "120"},
-    ControlSpec{.kind = K::Label, .name = "Label3", .parent = "Frame1", .rect = {120, 1005, 1935, 255}, .text = "공(마공)격력 총합 :", .buddy = "Text3"},
-    ControlSpec{.kind = K::TextBox, .name = "Text3", .parent = "Frame1", .rect = {2040, 960, 855, 270}, .text = "900"},
-    ControlSpec{.kind = K::Label, .name = "Label4", .parent = "Frame1", .rect = {120, 1365, 1575, 255}, .text = "스킬 증폭 총합 :", .buddy = "Text4"},
-    ControlSpec{.kind = K::TextBox, .name = "Text4", .parent = "Frame1", .rect = {2040, 1320, 855, 270}, .text = "55"},
-    ControlSpec{.kind = K::Label, .name = "Label6", .parent = "Frame1", .rect = {120, 1725, 1575, 255}, .text = "추가 공격력 총합 :", .buddy = "Text6"},
-    ControlSpec{.kind = K::TextBox, .name = "Text6", .parent = "Frame1", .rect = {2040, 1680, 855, 270}, .text = "15"},
+    ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 3135, 2055}, .text = "아이템 관련 입력 사항"},
+    ControlRow{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1575, 255}, .text = "크확 증가 총합 :", .buddy = "Text1"},
+    ControlRow{.kind = K::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}, .text = "50"},
+    ControlRow{.kind = K::Label, .name = "Label2", .parent = "Frame1", .rect = {120, 645, 1575, 255}, .text = "크뎀 증가 총합 :", .buddy = "Text2"},
+    ControlRow{.kind = K::TextBox, .name = "Text2", .parent = "Frame1", .rect = {2040, 600, 855, 270}, .text = "120"},
+    ControlRow{.kind = K::Label, .name = "Label3", .parent = "Frame1", .rect = {120, 1005, 1935, 255}, .text = "공(마공)격력 총합 :", .buddy = "Text3"},
+    ControlRow{.kind = K::TextBox, .name = "Text3", .parent = "Frame1", .rect = {2040, 960, 855, 270}, .text = "900"},
+    ControlRow{.kind = K::Label, .name = "Label4", .parent = "Frame1", .rect = {120, 1365, 1575, 255}, .text = "스킬 증폭 총합 :", .buddy = "Text4"},
+    ControlRow{.kind = K::TextBox, .name = "Text4", .parent = "Frame1", .rect = {2040, 1320, 855, 270}, .text = "55"},
+    ControlRow{.kind = K::Label, .name = "Label6", .parent = "Frame1", .rect = {120, 1725, 1575, 255}, .text = "추가 공격력 총합 :", .buddy = "Text6"},
+    ControlRow{.kind = K::TextBox, .name = "Text6", .parent = "Frame1", .rect = {2040, 1680, 855, 270}, .text = "15"},
 
-    ControlSpec{.kind = K::Frame, .name = "Frame2", .rect = {120, 2280, 3135, 2055}, .text = "스킬 관련 및 기타 입력 사항"},
-    ControlSpec{.kind = K::Label, .name = "Label7", .parent = "Frame2", .rect = {120, 285, 1695, 255}, .text = "공(마공)격력 증폭 :", .buddy = "Text7"},
-    ControlSpec{.kind = K::TextBox, .name = "Text7", .parent = "Frame2", .rect = {2040, 240, 855, 270}, .text = "1.85"},
-    ControlSpec{.kind = K::Label, .name = "Label8", .parent = "Frame2", .rect = {120, 645, 1695, 255}, .text = "추가 공격력 :", .buddy = "Text8"},
-    ControlSpec{.kind = K::TextBox, .name = "Text8", .parent = "Frame2", .rect = {2040, 600, 855, 270}, .text = "188.80"},
-    ControlSpec{.kind = K::Label, .name = "Label9", .parent = "Frame2", .rect = {120, 1005, 1695, 255}, .text = "케릭터 레벨 :", .buddy = "Text9"},
-    ControlSpec{.kind = K::TextBox, .name = "Text9", .parent = "Frame2", .rect = {2040, 960, 855, 270}, .text = "120"},
-    ControlSpec{.kind = K::Label, .name = "Label10", .parent = "Frame2", .rect = {120, 1365, 1695, 255}, .text = "몬스터 레벨 :", .buddy = "Text10"},
-    ControlSpec{.kind = K::TextBox, .name = "Text10", .parent = "Frame2", .rect = {2040, 1320, 855, 270}, .text = "150"},
-    ControlSpec{.kind = K::Label, .name = "Label11", .parent = "Frame2", .rect = {120, 1725, 1695, 255}, .text = "몬스터 방어 :", .buddy = "Text11"},
-    ControlSpec{.kind = K::TextBox, .name = "Text11", .parent = "Frame2", .rect = {2040, 1680, 855, 270}, .text = "2000"},
+    ControlRow{.kind = K::Frame, .name = "Frame2", .rect = {120, 2280, 3135, 2055}, .text = "스킬 관련 및 기타 입력 사항"},
+    ControlRow{.kind = K::Label, .name = "Label7", .parent = "Frame2", .rect = {120, 285, 1695, 255}, .text = "공(마공)격력 증폭 :", .buddy = "Text7"},
+    ControlRow{.kind = K::TextBox, .name = "Text7", .parent = "Frame2", .rect = {2040, 240, 855, 270}, .text = "1.85"},
+    ControlRow{.kind = K::Label, .name = "Label8", .parent = "Frame2", .rect = {120, 645, 1695, 255}, .text = "추가 공격력 :", .buddy = "Text8"},
+    ControlRow{.kind = K::TextBox, .name = "Text8", .parent = "Frame2", .rect = {2040, 600, 855, 270}, .text = "188.80"},
+    ControlRow{.kind = K::Label, .name = "Label9", .parent = "Frame2", .rect = {120, 1005, 1695, 255}, .text = "케릭터 레벨 :", .buddy = "Text9"},
+    ControlRow{.kind = K::TextBox, .name = "Text9", .parent = "Frame2", .rect = {2040, 960, 855, 270}, .text = "120"},
+    ControlRow{.kind = K::Label, .name = "Label10", .parent = "Frame2", .rect = {120, 1365, 1695, 255}, .text = "몬스터 레벨 :", .buddy = "Text10"},
+    ControlRow{.kind = K::TextBox, .name = "Text10", .parent = "Frame2", .rect = {2040, 1320, 855, 270}, .text = "150"},
+    ControlRow{.kind = K::Label, .name = "Label11", .parent = "Frame2", .rect = {120, 1725, 1695, 255}, .text = "몬스터 방어 :", .buddy = "Text11"},
+    ControlRow{.kind = K::TextBox, .name = "Text11", .parent = "Frame2", .rect = {2040, 1680, 855, 270}, .text = "2000"},
 
-    ControlSpec{.kind = K::MultiLineTextBox, .name = "Text5", .rect = {3360, 190, 3255, 2895},
-                .accessibleName = "계산 결과"},
-    ControlSpec{.kind = K::Button, .name = "Command1", .rect = {3960, 3360, 2175, 375}, .text = "계산하기"},
-    ControlSpec{.kind = K::Button, .name = "Command2", .rect = {3960, 3960, 2175, 375}, .text = "닫기"},
+    ControlRow{.kind = K::MultiLineTextBox, .name = "Text5", .rect = {3360, 190, 3255, 2895},
+               .accessibleName = "계산 결과"},
+    ControlRow{.kind = K::Button, .name = "Command1", .rect = {3960, 3360, 2175, 375}, .text = "계산하기"},
+    ControlRow{.kind = K::Button, .name = "Command2", .rect = {3960, 3960, 2175, 375}, .text = "닫기"},
 };
 
 constexpr std::array kMPenaltyControls = {
-    ControlSpec{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 3135, 1335}, .text = "아이템 관련 입력 사항"},
-    ControlSpec{.kind = K::Label, .name = "Label3", .parent = "Frame1", .rect = {120, 285, 1935, 255}, .text = "공(마공)격력 총합 :", .buddy = "Text3"},
-    ControlSpec{.kind = K::TextBox, .name = "Text3", .parent = "Frame1", .rect = {2040, 240, 855, 270}, .text = "900"},
-    ControlSpec{.kind = K::Label, .name = "Label4", .parent = "Frame1", .rect = {120, 645, 1575, 255}, .text = "스킬 증폭 총합 :", .buddy = "Text4"},
-    ControlSpec{.kind = K::TextBox, .name = "Text4", .parent = "Frame1", .rect = {2040, 600, 855, 270}, .text = "55"},
-    ControlSpec{.kind = K::Label, .name = "Label6", .parent = "Frame1", .rect = {120, 1005, 1575, 255}, .text = "추가 공격력 총합 :", .buddy = "Text6"},
-    ControlSpec{.kind = K::TextBox, .name = "Text6", .parent = "Frame1", .rect = {2040, 960, 855, 270}, .text = "15"},
+    ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 3135, 1335}, .text = "아이템 관련 입력 사항"},
+    ControlRow{.kind = K::Label, .name = "Label3", .parent = "Frame1", .rect = {120, 285, 1935, 255}, .text = "공(마공)격력 총합 :", .buddy = "Text3"},
+    ControlRow{.kind = K::TextBox, .name = "Text3", .parent = "Frame1", .rect = {2040, 240, 855, 270}, .text = "900"},
+    ControlRow{.kind = K::Label, .name = "Label4", .parent = "Frame1", .rect = {120, 645, 1575, 255}, .text = "스킬 증폭 총합 :", .buddy = "Text4"},
+    ControlRow{.kind = K::TextBox, .name = "Text4", .parent = "Frame1", .rect = {2040, 600, 855, 270}, .text = "55"},
+    ControlRow{.kind = K::Label, .name = "Label6", .parent = "Frame1", .rect = {120, 1005, 1575, 255}, .text = "추가 공격력 총합 :", .buddy = "Text6"},
+    ControlRow{.kind = K::TextBox, .name = "Text6", .parent = "Frame1", .rect = {2040, 960, 855, 270}, .text = "15"},
 
-    ControlSpec{.kind = K::Frame, .name = "Frame2", .rect = {120, 1560, 3135, 2295}, .text = "스킬 관련 및 기타 입력 사항"},
-    ControlSpec{.kind = K::Label, .name = "Label7", .parent = "Frame2", .rect = {120, 285, 1695, 255}, .text = "공(마공)격력 증폭 :", .buddy = "Text7"},
-    ControlSpec{.kind = K::TextBox, .name = "Text7", .parent = "Frame2", .rect = {2040, 240, 855, 270}, .text = "1.85"},
-    ControlSpec{.kind = K::Label, .name = "Label8", .parent = "Frame2", .rect = {120, 645, 1695, 255}, .text = "추가 공격력 :", .buddy = "Text8"},
-    ControlSpec{.kind = K::TextBox, .name = "Text8", .parent = "Frame2", .rect = {2040, 600, 855, 270}, .text = "188.80"},
-    ControlSpec{.kind = K::Label, .name = "Label9", .parent = "Frame2", .rect = {120, 1005, 1695, 255}, .text = "케릭터 레벨 :", .buddy = "Text9"},
-    ControlSpec{.kind = K::TextBox, .name = "Text9", .parent = "Frame2", .rect = {2040, 960, 855, 270}, .text = "120"},
-    ControlSpec{.kind = K::Label, .name = "Label10", .parent = "Frame2", .rect = {120, 1365, 1695, 255}, .text = "몬스터 레벨 :", .buddy = "Text10"},
-    ControlSpec{.kind = K::TextBox, .name = "Text10", .parent = "Frame2", .rect = {2040, 1320, 855, 270}, .text = "150"},
+    ControlRow{.kind = K::Frame, .name = "Frame2", .rect = {120, 1560, 3135, 2295}, .text = "스킬 관련 및 기타 입력 사항"},
+    ControlRow{.kind = K::Label, .name = "Label7", .parent = "Frame2", .rect = {120, 285, 1695, 255}, .text = "공(마공)격력 증폭 :", .buddy = "Text7"},
+    ControlRow{.kind = K::TextBox, .name = "Text7", .parent = "Frame2", .rect = {2040, 240, 855, 270}, .text = "1.85"},
+    ControlRow{.kind = K::Label, .name = "Label8", .parent = "Frame2", .rect = {120, 645, 1695, 255}, .text = "추가 공격력 :", .buddy = "Text8"},
+    ControlRow{.kind = K::TextBox, .name = "Text8", .parent = "Frame2", .rect = {2040, 600, 855, 270}, .text = "188.80"},
+    ControlRow{.kind = K::Label, .name = "Label9", .parent = "Frame2", .rect = {120, 1005, 1695, 255}, .text = "케릭터 레벨 :", .buddy = "Text9"},
+    ControlRow{.kind = K::TextBox, .name = "Text9", .parent = "Frame2", .rect = {2040, 960, 855, 270}, .text = "120"},
+    ControlRow{.kind = K::Label, .name = "Label10", .parent = "Frame2", .rect = {120, 1365, 1695, 255}, .text = "몬스터 레벨 :", .buddy = "Text10"},
+    ControlRow{.kind = K::TextBox, .name = "Text10", .parent = "Frame2", .rect = {2040, 1320, 855, 270}, .text = "150"},
     // One empty row apart from the levels.
-    ControlSpec{.kind = K::Label, .name = "Label1", .parent = "Frame2", .rect = {120, 1965, 1695, 255}, .text = "평타 데미지 :", .buddy = "Text1"},
-    ControlSpec{.kind = K::TextBox, .name = "Text1", .parent = "Frame2", .rect = {2040, 1920, 855, 270}, .text = "1500"},
+    ControlRow{.kind = K::Label, .name = "Label1", .parent = "Frame2", .rect = {120, 1965, 1695, 255}, .text = "평타 데미지 :", .buddy = "Text1"},
+    ControlRow{.kind = K::TextBox, .name = "Text1", .parent = "Frame2", .rect = {2040, 1920, 855, 270}, .text = "1500"},
 
-    ControlSpec{.kind = K::MultiLineTextBox, .name = "Text2", .rect = {3360, 200, 3375, 3015}, .accessibleName = "계산 결과"},
-    ControlSpec{.kind = K::Button, .name = "Command1", .rect = {3480, 3360, 1335, 495}, .text = "계산하기"},
-    ControlSpec{.kind = K::Button, .name = "Command2", .rect = {5280, 3360, 1335, 495}, .text = "닫기"},
+    ControlRow{.kind = K::MultiLineTextBox, .name = "Text2", .rect = {3360, 200, 3375, 3015}, .accessibleName = "계산 결과"},
+    ControlRow{.kind = K::Button, .name = "Command1", .rect = {3480, 3360, 1335, 495}, .text = "계산하기"},
+    ControlRow{.kind = K::Button, .name = "Command2", .rect = {5280, 3360, 1335, 495}, .text = "닫기"},
 };
 
 constexpr std::array kAbsorbControls = {
-    ControlSpec{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 2415, 2175}, .text = "기본 입력 사항"},
-    ControlSpec{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 975, 255}, .text = "데미지량 :", .buddy = "Text1"},
-    ControlSpec{.kind = K::TextBox, .name = "Text1", .parent = "Frame1", .rect = {1080, 240, 855, 270}, .text = "1000"},
-    ControlSpec{.kind = K::Label, .name = "Label2", .parent = "Frame1", .rect = {120, 645, 975, 255}, .text = "피흡상한 :", .buddy = "Text2"},
-    ControlSpec{.kind = K::TextBox, .name = "Text2", .parent = "Frame1", .rect = {1080, 600, 855, 270}, .text = "100"},
-    ControlSpec{.kind = K::Label, .name = "Label3", .parent = "Frame1", .rect = {120, 1005, 975, 255}, .text = "피흡(%) :", .buddy = "Text3"},
-    ControlSpec{.kind = K::TextBox, .name = "Text3", .parent = "Frame1", .rect = {1080, 960, 855, 270}, .text = "5"},
-    ControlSpec{.kind = K::Label, .name = "Label4", .parent = "Frame1", .rect = {120, 1365, 975, 255}, .text = "케릭레벨 :", .buddy = "Text4"},
-    ControlSpec{.kind = K::TextBox, .name = "Text4", .parent = "Frame1", .rect = {1080, 1320, 855, 270}, .text = "100"},
-    ControlSpec{.kind = K::Label, .name = "Label5", .parent = "Frame1", .rect = {120, 1725, 975, 255}, .text = "케릭 HP :", .buddy = "Text6"},
-    ControlSpec{.kind = K::TextBox, .name = "Text6", .parent = "Frame1", .rect = {1080, 1680, 855, 270}, .text = "3000"},
+    ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 2415, 2175}, .text = "기본 입력 사항"},
+    ControlRow{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 975, 255}, .text = "데미지량 :", .buddy = "Text1"},
+    ControlRow{.kind = K::TextBox, .name = "Text1", .parent = "Frame1", .rect = {1080, 240, 855, 270}, .text = "1000"},
+    ControlRow{.kind = K::Label, .name = "Label2", .parent = "Frame1", .rect = {120, 645, 975, 255}, .text = "피흡상한 :", .buddy = "Text2"},
+    ControlRow{.kind = K::TextBox, .name = "Text2", .parent = "Frame1", .rect = {1080, 600, 855, 270}, .text = "100"},
+    ControlRow{.kind = K::Label, .name = "Label3", .parent = "Frame1", .rect = {120, 1005, 975, 255}, .text = "피흡(%) :", .buddy = "Text3"},
+    ControlRow{.kind = K::TextBox, .name = "Text3", .parent = "Frame1", .rect = {1080, 960, 855, 270}, .text = "5"},
+    ControlRow{.kind = K::Label, .name = "Label4", .parent = "Frame1", .rect = {120, 1365, 975, 255}, .text = "케릭레벨 :", .buddy = "Text4"},
+    ControlRow{.kind = K::TextBox, .name = "Text4", .parent = "Frame1", .rect = {1080, 1320, 855, 270}, .text = "100"},
+    ControlRow{.kind = K::Label, .name = "Label5", .parent = "Frame1", .rect = {120, 1725, 975, 255}, .text = "케릭 HP :", .buddy = "Text6"},
+    ControlRow{.kind = K::TextBox, .name = "Text6", .parent = "Frame1", .rect = {1080, 1680, 855, 270}, .text = "3000"},
 
-    ControlSpec{.kind = K::MultiLineTextBox, .name = "Text5", .rect = {2640, 240, 3135, 2055}, .accessibleName = "계산 결과"},
-    ControlSpec{.kind = K::Button, .name = "Command1", .rect = {720, 2520, 1815, 375}, .text = "계산하기"},
-    ControlSpec{.kind = K::Button, .name = "Command2", .rect = {3600, 2520, 1815, 375}, .text = "닫기"},
+    ControlRow{.kind = K::MultiLineTextBox, .name = "Text5", .rect = {2640, 240, 3135, 2055}, .accessibleName = "계산 결과"},
+    ControlRow{.kind = K::Button, .name = "Command1", .rect = {720, 2520, 1815, 375}, .text = "계산하기"},
+    ControlRow{.kind = K::Button, .name = "Command2", .rect = {3600, 2520, 1815, 375}, .text = "닫기"},
 };
 
 // The rotation calculator's skill slots: two rows of six, each a check box over three labelled
@@ -109,7 +109,7 @@ constexpr std::array<SlotField, 3> kSlotFields = {{
 
 }  // namespace
 
-const FormSpec kCdamageForm{
+const WindowTable kCdamageForm{
     .name = "cdamage",
     .caption = "데미지 계산",
     .clientWidth = 6765,
@@ -117,7 +117,7 @@ const FormSpec kCdamageForm{
     .controls = kCdamageControls,
 };
 
-const FormSpec kMPenaltyForm{
+const WindowTable kMPenaltyForm{
     .name = "m_penalty",
     .caption = "패널티 계산",
     .clientWidth = 6870,
@@ -125,7 +125,7 @@ const FormSpec kMPenaltyForm{
     .controls = kMPenaltyControls,
 };
 
-const FormSpec kAbsorbForm{
+const WindowTable kAbsorbForm{
     .name = "absorb",
     .caption = "피흡량 계산",
     .clientWidth = 5895,
@@ -133,10 +133,10 @@ const FormSpec kAbsorbForm{
     .controls = kAbsorbControls,
 };
 
-std::unique_ptr<FormTable> makeCombocalcForm()
+std::unique_ptr<WindowTableBuilder> makeCombocalcForm()
 {
-    auto table = std::make_unique<FormTable>("combocalc", "누적 데미지 계산", 12825, 5640);
-    auto add = [&table](const ControlSpec &control) { table->add(control); };
+    auto table = std::make_unique<WindowTableBuilder>("combocalc", "누적 데미지 계산", 12825, 5640);
+    auto add = [&table](const ControlRow &control) { table->add(control); };
     auto indexed = [&table](const char *array, std::size_t index) {
         return table->keep(std::string(array) + "(" + std::to_string(index) + ")");
     };

@@ -1,18 +1,18 @@
 // Window tables of the damage calculators.
 #pragma once
 
-#include "common/form.h"
+#include "common/window_table.h"
 
 #include <memory>
 
 namespace vantor {
 
-extern const FormSpec kCdamageForm;
-extern const FormSpec kMPenaltyForm;
-extern const FormSpec kAbsorbForm;
+extern const WindowTable kCdamageForm;
+extern const WindowTable kMPenaltyForm;
+extern const WindowTable kAbsorbForm;
 
 // The rotation calculator's table, its twelve skill slots generated from the slot data; the
 // window may let it go once it is built.
-std::unique_ptr<FormTable> makeCombocalcForm();
+std::unique_ptr<WindowTableBuilder> makeCombocalcForm();
 
 }  // namespace vantor

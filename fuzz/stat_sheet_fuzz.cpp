@@ -18,7 +18,6 @@
 #include <utility>
 
 using namespace vantor;
-using namespace vantor::stats;
 using vantor::fuzz::check;
 
 namespace {

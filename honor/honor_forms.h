@@ -1,10 +1,10 @@
 // Window table of the honor rank calculator.
 #pragma once
 
-#include "common/form.h"
+#include "common/window_table.h"
 
 namespace vantor {
 
-extern const FormSpec kHonorForm;
+extern const WindowTable kHonorForm;
 
 }  // namespace vantor

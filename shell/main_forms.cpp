@@ -10,20 +10,20 @@ namespace {
 constexpr Rgb kLinkBlue{0, 0, 255};
 
 constexpr std::array kMainControls = {
-    ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {240, 240, 1695, 495}, .text = "데미지 계산"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command2", .rect = {2280, 240, 1695, 495}, .text = "피흡량 계산"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command3", .rect = {4320, 240, 1695, 495}, .text = "스킬 비용 계산"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command4", .rect = {240, 960, 1695, 495}, .text = "스텟 계산"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command5", .rect = {2280, 960, 1695, 495}, .text = "누적 데미지 계산"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command6", .rect = {4320, 960, 1695, 495}, .text = "명예등급 계산"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command7", .rect = {240, 1680, 1695, 495}, .text = "글자색 확인"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command8", .rect = {2280, 1680, 1695, 495}, .text = "패널티 계산"},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command9", .rect = {4320, 1680, 1695, 495}, .text = "^^"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {240, 240, 1695, 495}, .text = "데미지 계산"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command2", .rect = {2280, 240, 1695, 495}, .text = "피흡량 계산"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command3", .rect = {4320, 240, 1695, 495}, .text = "스킬 비용 계산"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command4", .rect = {240, 960, 1695, 495}, .text = "스텟 계산"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command5", .rect = {2280, 960, 1695, 495}, .text = "누적 데미지 계산"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command6", .rect = {4320, 960, 1695, 495}, .text = "명예등급 계산"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command7", .rect = {240, 1680, 1695, 495}, .text = "글자색 확인"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command8", .rect = {2280, 1680, 1695, 495}, .text = "패널티 계산"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command9", .rect = {4320, 1680, 1695, 495}, .text = "^^"},
     // The addresses follow the captions when the window is built; they are build settings.
-    ControlSpec{.kind = ControlKind::Label, .name = "Label1", .rect = {240, 2400, 3495, 255}, .text = kMakerBlogPrefix,
-                .textColour = kLinkBlue, .clickable = true},
-    ControlSpec{.kind = ControlKind::Label, .name = "Label2", .rect = {240, 2640, 5895, 255}, .text = kGuildCafePrefix,
-                .textColour = kLinkBlue, .clickable = true},
+    ControlRow{.kind = ControlKind::Label, .name = "Label1", .rect = {240, 2400, 3495, 255}, .text = kMakerBlogPrefix,
+               .textColour = kLinkBlue, .clickable = true},
+    ControlRow{.kind = ControlKind::Label, .name = "Label2", .rect = {240, 2640, 5895, 255}, .text = kGuildCafePrefix,
+               .textColour = kLinkBlue, .clickable = true},
 };
 
 using W = WindowId;
@@ -54,7 +54,7 @@ constexpr std::array kCascade = {W::Absorb,     W::Cdamage,    W::Skillcalc1, W:
 
 }  // namespace
 
-const FormSpec kMainForm{
+const WindowTable kMainForm{
     .name = "main",
     .caption = "도르벤 종합 계산기 Ver. 0.5 by Quolmet (단솔@베가)",
     .clientWidth = 6255,

@@ -1,15 +1,15 @@
 // The main menu: its window table, what each menu button closes and opens, and its texts.
 #pragma once
 
-#include "common/form.h"
 #include "common/window_id.h"
+#include "common/window_table.h"
 
 #include <span>
 #include <string_view>
 
 namespace vantor {
 
-extern const FormSpec kMainForm;
+extern const WindowTable kMainForm;
 
 // A tool button first unloads its list, its own target among it, so the tool opens afresh.
 struct MenuEntry {

@@ -9,7 +9,7 @@
 #include "shell/window_manager.h"
 #include "skillcost/skill_sheet_window.h"
 #include "skillcost/skillcost_forms.h"
-#include "stats/statcalc_window.h"
+#include "stats/stat_sheet_window.h"
 #include "stats/stats_forms.h"
 #include "textcolor/txtsm_window.h"
 
@@ -35,11 +35,11 @@ void registerWindows(WindowManager &windows, const Services &services)
     windows.registerWindow(WindowId::Absorb, [&services] { return makeAbsorbWindow(services.messenger).release(); });
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
     windows.registerWindow(WindowId::Cselect2, [&windows, &services] {
-        return new ClassChooserWindow(WindowId::Cselect2, &stats::sheetWindow, windows, services.messenger);
+        return new ClassChooserWindow(WindowId::Cselect2, &sheetWindow, windows, services.messenger);
     });
     for (CharacterClass c : kAllClasses) {
-        windows.registerWindow(stats::sheetWindow(c),
-                               [c, &services] { return new stats::StatSheetWindow(c, services.messenger); });
+        windows.registerWindow(sheetWindow(c),
+                               [c, &services] { return new StatSheetWindow(c, services.messenger); });
     }
     windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
     windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });

@@ -20,30 +20,30 @@ WindowManager::WindowManager(std::function<void()> lastUnloaded, Desktop desktop
 
 WindowManager::~WindowManager()
 {
-    for (Slot &entry : m_slots)
-        delete entry.window;
+    for (Entry &state : m_entries)
+        delete state.window;
 }
 
 void WindowManager::registerWindow(WindowId id, Factory factory)
 {
-    slot(id).factory = std::move(factory);
+    entry(id).factory = std::move(factory);
 }
 
 void WindowManager::load(WindowId id)
 {
-    Slot &entry = slot(id);
-    if (entry.window || !entry.factory)
+    Entry &state = entry(id);
+    if (state.window || !state.factory)
         return;
     // A window opens on the screen of the window it is opened from, the one the player works
     // in (the menu, or the chooser for a sheet); the menu at start on the screen Qt gives it.
     // Taken before the load handler, which may show a message first.
     const QWidget *opener = QApplication::activeWindow();
-    FormWindow *window = entry.factory();
+    FormWindow *window = state.factory();
     Q_ASSERT(window->objectName() == toQString(windowName(id)));
     if (opener != nullptr && opener->screen() != nullptr)
         window->setScreen(opener->screen());
-    entry.window = window;
-    entry.shownSinceLoad = false;
+    state.window = window;
+    state.shownSinceLoad = false;
     connect(window, &FormWindow::unloadRequested, this, [this, id] { unload(id); });
     window->loadHandler();
 }
@@ -51,21 +51,21 @@ void WindowManager::load(WindowId id)
 void WindowManager::show(WindowId id)
 {
     load(id);
-    Slot &entry = slot(id);
-    if (!entry.window)
+    Entry &state = entry(id);
+    if (!state.window)
         return;
-    FormWindow *window = entry.window;
+    FormWindow *window = state.window;
     // Brought to the front means in view: a minimised window comes back as it was.
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    if (!entry.shownSinceLoad) {
-        entry.shownSinceLoad = true;
+    if (!state.shownSinceLoad) {
+        state.shownSinceLoad = true;
         const QMargins assumed = knownFrame();
         place(*window, assumed);
         window->show();
         // The first window on the screen learns its own frame only now, and often a moment later.
         settleFrame(*window, m_desktop, assumed, [this, id, window](const QMargins &frame) {
-            if (slot(id).window == window)
+            if (entry(id).window == window)
                 place(*window, frame);
         });
     } else {
@@ -91,9 +91,9 @@ void WindowManager::place(FormWindow &window, const QMargins &frame) const
 
 QMargins WindowManager::knownFrame() const
 {
-    for (const Slot &entry : m_slots) {
-        if (entry.window && entry.window->isVisible()) {
-            const QMargins frame = m_desktop.frameAround(*entry.window);
+    for (const Entry &state : m_entries) {
+        if (state.window && state.window->isVisible()) {
+            const QMargins frame = m_desktop.frameAround(*state.window);
             if (!frame.isNull())
                 return frame;
         }
@@ -103,22 +103,22 @@ QMargins WindowManager::knownFrame() const
 
 void WindowManager::hide(WindowId id)
 {
-    if (FormWindow *window = slot(id).window)
+    if (FormWindow *window = entry(id).window)
         window->hide();
 }
 
 void WindowManager::unload(WindowId id)
 {
-    Slot &entry = slot(id);
-    if (!entry.window || entry.unloading)
+    Entry &state = entry(id);
+    if (!state.window || state.unloading)
         return;
-    entry.unloading = true;
-    entry.window->unloadHandler();
+    state.unloading = true;
+    state.window->unloadHandler();
     // Forgotten before it is destroyed, so that a load in the same click builds a new one; the
     // widget itself goes once the event that asked for this (perhaps its own click) is over.
-    FormWindow *window = entry.window;
-    entry.window = nullptr;
-    entry.unloading = false;
+    FormWindow *window = state.window;
+    state.window = nullptr;
+    state.unloading = false;
     window->disconnect(this);
     window->hide();
     window->deleteLater();
@@ -140,17 +140,17 @@ void WindowManager::endIfNothingLoaded()
 
 bool WindowManager::isLoaded(WindowId id) const
 {
-    return !slot(id).window.isNull();
+    return !entry(id).window.isNull();
 }
 
 FormWindow *WindowManager::window(WindowId id) const
 {
-    return slot(id).window;
+    return entry(id).window;
 }
 
 bool WindowManager::anyLoaded() const
 {
-    return std::ranges::any_of(m_slots, [](const Slot &entry) { return !entry.window.isNull(); });
+    return std::ranges::any_of(m_entries, [](const Entry &state) { return !state.window.isNull(); });
 }
 
 }  // namespace vantor

@@ -35,14 +35,14 @@ public:
     FormWindow *window(WindowId id) const;
 
 private:
-    struct Slot {
+    struct Entry {
         Factory factory;
         QPointer<FormWindow> window;
         bool shownSinceLoad = false;
         bool unloading = false;
     };
-    Slot &slot(WindowId id) { return m_slots[static_cast<std::size_t>(id)]; }
-    const Slot &slot(WindowId id) const { return m_slots[static_cast<std::size_t>(id)]; }
+    Entry &entry(WindowId id) { return m_entries[static_cast<std::size_t>(id)]; }
+    const Entry &entry(WindowId id) const { return m_entries[static_cast<std::size_t>(id)]; }
     // Opens the window centred on its screen's free area, shrunk to it if it is larger.
     void place(FormWindow &window, const QMargins &frame) const;
     // The frame the window system puts around a window, as far as it is known before the
@@ -51,7 +51,7 @@ private:
     bool anyLoaded() const;
     void endIfNothingLoaded();
 
-    std::array<Slot, kAllWindows.size()> m_slots;
+    std::array<Entry, kAllWindows.size()> m_entries;
     std::function<void()> m_lastUnloaded;
     Desktop m_desktop;
     bool m_endCheckPending = false;

@@ -39,8 +39,8 @@ SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger)
 }
 
 // The generated table lives until the form is built; the form keeps what it needs of it.
-SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<FormTable> table)
-    : FormWindow(table->asForm()), m_class(skillClass(c)), m_messenger(messenger)
+SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<WindowTableBuilder> table)
+    : FormWindow(table->table()), m_class(skillClass(c)), m_messenger(messenger)
 {
     const SheetTicks shape = SheetTicks::unticked(m_class);
     for (int row = 0; row < kRankCount; ++row) {

@@ -124,7 +124,7 @@ struct FrameRows {
 };
 
 // One rank's label and its boxes, four to a line in index order.
-void addRow(FormTable &table, const FrameRows &frame, int row, std::span<const std::string_view> captions)
+void addRow(WindowTableBuilder &table, const FrameRows &frame, int row, std::span<const std::string_view> captions)
 {
     const auto r = static_cast<std::size_t>(row);
     table.add({.kind = K::Label,
@@ -182,12 +182,12 @@ std::string upgradeBoxName(int row, int box)
     return arrayName("usk", row, box);
 }
 
-std::unique_ptr<FormTable> skillSheetTable(CharacterClass c)
+std::unique_ptr<WindowTableBuilder> skillSheetTable(CharacterClass c)
 {
     const SkillClass &skillClass = vantor::skillClass(c);
     const SheetLayout &layout = sheetLayout(c);
-    auto table = std::make_unique<FormTable>(std::string(windowName(layout.window)), std::string(layout.caption),
-                                             layout.clientWidth, layout.clientHeight);
+    auto table = std::make_unique<WindowTableBuilder>(
+        std::string(windowName(layout.window)), std::string(layout.caption), layout.clientWidth, layout.clientHeight);
 
     const FrameRows skills{.frame = "Frame1",
                            .width = layout.frame1Width,

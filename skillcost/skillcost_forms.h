@@ -1,8 +1,8 @@
 // Window tables of the skill cost calculator: the class chooser and the six skill sheets.
 #pragma once
 
-#include "common/form.h"
 #include "common/window_id.h"
+#include "common/window_table.h"
 #include "skillcost/skill_prices.h"
 
 #include <array>
@@ -43,6 +43,6 @@ std::string upgradeBoxName(int row, int box);
 
 // The sheet of a class: its rows of boxes generated from the class's skills and the shared
 // upgrade skills, laid out by the class's layout.
-std::unique_ptr<FormTable> skillSheetTable(CharacterClass c);
+std::unique_ptr<WindowTableBuilder> skillSheetTable(CharacterClass c);
 
 }  // namespace vantor

@@ -1,7 +1,7 @@
 // Each class's growth as the game gives it: whole fractions, stored as the nearest doubles.
 #include "stats/class_growth.h"
 
-namespace vantor::stats {
+namespace vantor {
 
 namespace {
 
@@ -44,4 +44,4 @@ const ClassGrowth &growthFor(CharacterClass c)
     return kGrowth[indexOf(c)];
 }
 
-}  // namespace vantor::stats
+}  // namespace vantor

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace vantor::stats {
+namespace vantor {
 
 enum class Attribute {
     Strength,      // 힘
@@ -56,4 +56,4 @@ struct ClassGrowth {
 
 const ClassGrowth &growthFor(CharacterClass c);
 
-}  // namespace vantor::stats
+}  // namespace vantor

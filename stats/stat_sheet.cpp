@@ -7,7 +7,7 @@
 #include <cassert>
 #include <cmath>
 
-namespace vantor::stats {
+namespace vantor {
 
 namespace {
 
@@ -355,4 +355,4 @@ void StatSheet::step(SheetBox b, int direction)
         stepDerived(derivedStatOf(b), direction);
 }
 
-}  // namespace vantor::stats
+}  // namespace vantor

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantor::stats {
+namespace vantor {
 
 // The eleven boxes, in the order of their names: lvl, then Text1 to Text10.
 enum class SheetBox {
@@ -129,4 +129,4 @@ private:
     bool m_attributeSuppressed = false;
 };
 
-}  // namespace vantor::stats
+}  // namespace vantor

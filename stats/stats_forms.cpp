@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace vantor::stats {
+namespace vantor {
 
 namespace {
 
@@ -82,11 +82,11 @@ WindowId sheetWindow(CharacterClass c)
     return static_cast<WindowId>(static_cast<std::size_t>(WindowId::Statcalc1) + indexOf(c));
 }
 
-std::unique_ptr<FormTable> statSheetTable(CharacterClass c)
+std::unique_ptr<WindowTableBuilder> statSheetTable(CharacterClass c)
 {
     const SheetLook &look = kSheetLooks[indexOf(c)];
-    auto table = std::make_unique<FormTable>(std::string(windowName(sheetWindow(c))), std::string(look.caption),
-                                             look.width, look.height, look.sizable);
+    auto table = std::make_unique<WindowTableBuilder>(std::string(windowName(sheetWindow(c))),
+                                                      std::string(look.caption), look.width, look.height, look.sizable);
     table->add({.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4575, 3975}, .text = "입력 사항"});
     const SheetTexts texts = designTexts(c);
     for (const SheetRow &row : kSheetRows) {
@@ -105,4 +105,4 @@ std::unique_ptr<FormTable> statSheetTable(CharacterClass c)
     return table;
 }
 
-}  // namespace vantor::stats
+}  // namespace vantor

@@ -1,8 +1,8 @@
 // The game's 78 numbered chat text colours and the preview of a line of text in one of them.
 #pragma once
 
-#include "common/form.h"
 #include "common/outcome.h"
+#include "common/window_table.h"
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // Window table of the chat text colour preview.
 #pragma once
 
-#include "common/form.h"
+#include "common/window_table.h"
 
 namespace vantor {
 
-extern const FormSpec kTxtsmForm;
+extern const WindowTable kTxtsmForm;
 
 }  // namespace vantor

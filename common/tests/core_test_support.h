@@ -2,9 +2,9 @@
 // calculation's result or error, and a window table's problems in a failure message.
 #pragma once
 
-#include "common/form.h"
 #include "common/outcome.h"
 #include "common/qt_text.h"
+#include "common/window_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,11 +64,11 @@ inline void verifyError(const Outcome &outcome, const QString &message)
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
 }
 
-// Every problem formProblems finds in a table, joined for a failure message; empty when sound.
-inline QString tableProblems(const FormSpec &table)
+// Every problem tableProblems finds in a table, joined for a failure message; empty when sound.
+inline QString tableProblemsText(const WindowTable &table)
 {
     QStringList shown;
-    for (const std::string &problem : formProblems(table))
+    for (const std::string &problem : tableProblems(table))
         shown << QString::fromStdString(problem);
     return shown.join(QStringLiteral("; "));
 }

@@ -24,26 +24,26 @@ using namespace vantor;
 namespace {
 
 constexpr std::array kFixtureControls = {
-    ControlSpec{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 3000, 1500}, .text = "입력"},
-    ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
-                .text = "레벨 :", .buddy = "Text1"},
-    ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}, .text = "1"},
-    ControlSpec{.kind = ControlKind::TextBox, .name = "Text2", .parent = "Frame1", .rect = {2040, 600, 855, 270}, .text = "2"},
-    ControlSpec{.kind = ControlKind::MultiLineTextBox, .name = "Text3", .rect = {3240, 120, 1500, 1500}},
-    ControlSpec{.kind = ControlKind::Button, .name = "op(0)", .rect = {120, 1740, 1500, 375}, .text = "계산하기"},
-    ControlSpec{.kind = ControlKind::Label, .name = "Label2", .rect = {1740, 1740, 1500, 255}, .text = "link",
-                .textColour = Rgb{0, 0, 255}, .clickable = true},
+    ControlRow{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 3000, 1500}, .text = "입력"},
+    ControlRow{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
+               .text = "레벨 :", .buddy = "Text1"},
+    ControlRow{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}, .text = "1"},
+    ControlRow{.kind = ControlKind::TextBox, .name = "Text2", .parent = "Frame1", .rect = {2040, 600, 855, 270}, .text = "2"},
+    ControlRow{.kind = ControlKind::MultiLineTextBox, .name = "Text3", .rect = {3240, 120, 1500, 1500}},
+    ControlRow{.kind = ControlKind::Button, .name = "op(0)", .rect = {120, 1740, 1500, 375}, .text = "계산하기"},
+    ControlRow{.kind = ControlKind::Label, .name = "Label2", .rect = {1740, 1740, 1500, 255}, .text = "link",
+               .textColour = Rgb{0, 0, 255}, .clickable = true},
 };
 
-constexpr FormSpec kFixture{.name = "fixture", .caption = "시험 창", .clientWidth = 4860, .clientHeight = 2250,
-                            .controls = kFixtureControls};
+constexpr WindowTable kFixture{.name = "fixture", .caption = "시험 창", .clientWidth = 4860, .clientHeight = 2250,
+                               .controls = kFixtureControls};
 
 // A window whose one button counts its presses, with Enter wired to it in one of the window
 // base's two ways: in the text boxes, or anywhere no control takes Enter for itself.
 class CountingWindow : public FormWindow {
 public:
     enum class Enter { InTextBoxes, Anywhere };
-    CountingWindow(const FormSpec &table, std::string_view buttonName, Enter enter) : FormWindow(table)
+    CountingWindow(const WindowTable &table, std::string_view buttonName, Enter enter) : FormWindow(table)
     {
         auto *button = form().get<QPushButton>(buttonName);
         connect(button, &QPushButton::clicked, this, [this] { ++presses; });
@@ -63,32 +63,32 @@ public:
 
 // One of each kind that the tools need beyond the plain ones, with their flags.
 constexpr std::array kKindControls = {
-    ControlSpec{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 4000, 1500}, .text = "직업 선택"},
-    ControlSpec{.kind = ControlKind::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1800, 255},
-                .text = "워리어", .checked = true},
-    ControlSpec{.kind = ControlKind::OptionButton, .name = "op(1)", .parent = "Frame1", .rect = {2040, 480, 1800, 255},
-                .text = "블레이더"},
-    ControlSpec{.kind = ControlKind::CheckBox, .name = "sk(0)", .parent = "Frame1", .rect = {240, 960, 1800, 255},
-                .text = "1번 스킬"},
-    ControlSpec{.kind = ControlKind::CheckBox, .name = "sk(1)", .parent = "Frame1", .rect = {2040, 960, 900, 375},
-                .text = "아이즈 오브 마인드", .wordWrap = true},
-    ControlSpec{.kind = ControlKind::Label, .name = "Label1", .rect = {120, 1740, 1300, 255}, .text = "현재 등급 :",
-                .buddy = "Combo1"},
-    ControlSpec{.kind = ControlKind::ComboBox, .name = "Combo1", .rect = {1560, 1700, 735, 300}, .text = "1"},
-    ControlSpec{.kind = ControlKind::Label, .name = "Label2", .rect = {120, 2100, 1300, 255}, .text = "입력할 문자 :",
-                .buddy = "Text1"},
-    ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .rect = {1560, 2100, 2000, 270}, .text = "0123456789",
-                .textColour = Rgb{255, 3, 51}, .backColour = Rgb{0, 0, 0}, .bold = true, .maxLength = 5},
-    ControlSpec{.kind = ControlKind::MultiLineTextBox, .name = "text1", .rect = {4200, 120, 2000, 1500},
-                .verticalScrollBar = true, .accessibleName = "계산 결과"},
-    ControlSpec{.kind = ControlKind::PictureButton, .name = "Command4", .rect = {4200, 1740, 375, 375},
-                .picture = Picture::TickedBox, .accessibleName = "모두 선택"},
-    ControlSpec{.kind = ControlKind::PictureButton, .name = "Command5", .rect = {4800, 1740, 375, 375},
-                .picture = Picture::EmptyBox, .accessibleName = "모두 해제"},
+    ControlRow{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 4000, 1500}, .text = "직업 선택"},
+    ControlRow{.kind = ControlKind::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1800, 255},
+               .text = "워리어", .checked = true},
+    ControlRow{.kind = ControlKind::OptionButton, .name = "op(1)", .parent = "Frame1", .rect = {2040, 480, 1800, 255},
+               .text = "블레이더"},
+    ControlRow{.kind = ControlKind::CheckBox, .name = "sk(0)", .parent = "Frame1", .rect = {240, 960, 1800, 255},
+               .text = "1번 스킬"},
+    ControlRow{.kind = ControlKind::CheckBox, .name = "sk(1)", .parent = "Frame1", .rect = {2040, 960, 900, 375},
+               .text = "아이즈 오브 마인드", .wordWrap = true},
+    ControlRow{.kind = ControlKind::Label, .name = "Label1", .rect = {120, 1740, 1300, 255}, .text = "현재 등급 :",
+               .buddy = "Combo1"},
+    ControlRow{.kind = ControlKind::ComboBox, .name = "Combo1", .rect = {1560, 1700, 735, 300}, .text = "1"},
+    ControlRow{.kind = ControlKind::Label, .name = "Label2", .rect = {120, 2100, 1300, 255}, .text = "입력할 문자 :",
+               .buddy = "Text1"},
+    ControlRow{.kind = ControlKind::TextBox, .name = "Text1", .rect = {1560, 2100, 2000, 270}, .text = "0123456789",
+               .textColour = Rgb{255, 3, 51}, .backColour = Rgb{0, 0, 0}, .bold = true, .maxLength = 5},
+    ControlRow{.kind = ControlKind::MultiLineTextBox, .name = "text1", .rect = {4200, 120, 2000, 1500},
+               .verticalScrollBar = true, .accessibleName = "계산 결과"},
+    ControlRow{.kind = ControlKind::PictureButton, .name = "Command4", .rect = {4200, 1740, 375, 375},
+               .picture = Picture::TickedBox, .accessibleName = "모두 선택"},
+    ControlRow{.kind = ControlKind::PictureButton, .name = "Command5", .rect = {4800, 1740, 375, 375},
+               .picture = Picture::EmptyBox, .accessibleName = "모두 해제"},
 };
 
-constexpr FormSpec kKinds{.name = "kinds", .caption = "종류", .clientWidth = 6400, .clientHeight = 2600,
-                          .controls = kKindControls};
+constexpr WindowTable kKinds{.name = "kinds", .caption = "종류", .clientWidth = 6400, .clientHeight = 2600,
+                             .controls = kKindControls};
 
 // The kinds fixture with its ticked picture button as the one that Enter presses anywhere.
 class EnterAnywhereWindow : public CountingWindow {
@@ -203,15 +203,15 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
     std::unique_ptr<Form> form;
     {
         std::vector<std::string> names;
-        std::vector<ControlSpec> controls;
+        std::vector<ControlRow> controls;
         names.reserve(12);
         for (int i = 0; i < 12; ++i)
             names.push_back("cool(" + std::to_string(i) + ")");
         for (int i = 0; i < 12; ++i)
             controls.push_back({.kind = ControlKind::TextBox, .name = names[i], .rect = {120, 120 + 300 * i, 600, 270}});
         std::string windowName = "combocalc";
-        form = std::make_unique<Form>(FormSpec{.name = windowName, .caption = "c", .clientWidth = 1000,
-                                               .clientHeight = 4000, .controls = controls},
+        form = std::make_unique<Form>(WindowTable{.name = windowName, .caption = "c", .clientWidth = 1000,
+                                                  .clientHeight = 4000, .controls = controls},
                                       window.get());
         // Reuse the text the table pointed into before it goes.
         for (std::string &name : names)
@@ -226,14 +226,14 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
     }
     QCOMPARE(window->objectName(), QStringLiteral("combocalc"));
 
-    // The same through a FormTable, which keeps its own text while it lives.
-    auto table = std::make_unique<FormTable>("generated", "만든 창", 1000, 1000);
+    // The same through a WindowTableBuilder, which keeps its own text while it lives.
+    auto table = std::make_unique<WindowTableBuilder>("generated", "만든 창", 1000, 1000);
     for (int i = 0; i < 3; ++i)
         table->add({.kind = ControlKind::Button, .name = table->keep("sk(" + std::to_string(i) + ")"),
                     .rect = {120, 120 + 300 * i, 600, 255}, .text = table->keep(std::to_string(i) + "번 스킬")});
-    QVERIFY(formProblems(table->asForm()).empty());
+    QVERIFY(tableProblems(table->table()).empty());
     QWidget other;
-    Form generated(table->asForm(), &other);
+    Form generated(table->table(), &other);
     table.reset();
     QCOMPARE(generated.get<QPushButton>("sk(2)")->text(), QStringLiteral("2번 스킬"));
 }
@@ -435,12 +435,12 @@ void FormBuilderTest::frameCaptionSitsOnTheBorderLine()
 void FormBuilderTest::aLongButtonCaptionBreaksIntoLines()
 {
     static constexpr std::array controls = {
-        ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1695, 495},
-                    .text = "업글스킬 자동체크 (소드 스킬 계열)"},
-        ControlSpec{.kind = ControlKind::Button, .name = "Command2", .rect = {2040, 120, 1695, 495}, .text = "닫기"},
+        ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1695, 495},
+                   .text = "업글스킬 자동체크 (소드 스킬 계열)"},
+        ControlRow{.kind = ControlKind::Button, .name = "Command2", .rect = {2040, 120, 1695, 495}, .text = "닫기"},
     };
-    constexpr FormSpec table{.name = "buttons", .caption = "버튼", .clientWidth = 3855, .clientHeight = 735,
-                             .controls = controls};
+    constexpr WindowTable table{.name = "buttons", .caption = "버튼", .clientWidth = 3855, .clientHeight = 735,
+                                .controls = controls};
     FormWindow window(table);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -468,7 +468,7 @@ void FormBuilderTest::aLongButtonCaptionBreaksIntoLines()
 void FormBuilderTest::everyReachableControlHasAName()
 {
     FormWindow window(kKinds);
-    QVERIFY(formProblems(kKinds).empty());
+    QVERIFY(tableProblems(kKinds).empty());
     const QStringList unnamed = testing::unnamedControls(&window);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     auto name = [&](const char *control) {

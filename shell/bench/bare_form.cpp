@@ -4,6 +4,7 @@
 #include "common/first_frame.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
+#include "common/window_table.h"
 #include "shell/addresses.h"
 #include "shell/main_forms.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(toQString(kMainForm.caption));
     const AddressSettings addresses = builtInAddresses();
-    for (const ControlSpec &control : kMainForm.controls) {
+    for (const ControlRow &control : kMainForm.controls) {
         QWidget *widget = nullptr;
         if (control.kind == ControlKind::Button) {
             widget = new QPushButton(toQString(control.text), &window);

@@ -7,6 +7,7 @@
 #include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
+#include "common/window_table.h"
 #include "damage/damage_forms.h"
 #include "honor/honor_forms.h"
 #include "shell/main_forms.h"
@@ -37,13 +38,13 @@ namespace {
 // A window's table as its window makes it; a table made when the window is built comes with
 // the text it keeps.
 struct Table {
-    std::unique_ptr<FormTable> made;
-    FormSpec form;
+    std::unique_ptr<WindowTableBuilder> made;
+    WindowTable form;
 };
 
-Table table(std::unique_ptr<FormTable> made)
+Table table(std::unique_ptr<WindowTableBuilder> made)
 {
-    const FormSpec form = made->asForm();
+    const WindowTable form = made->table();
     return {std::move(made), form};
 }
 
@@ -81,8 +82,8 @@ Table tableOf(WindowId id)
     case WindowId::Statcalc5:
     case WindowId::Statcalc6:
         for (CharacterClass c : kAllClasses) {
-            if (stats::sheetWindow(c) == id)
-                return table(stats::statSheetTable(c));
+            if (sheetWindow(c) == id)
+                return table(statSheetTable(c));
         }
         break;
     case WindowId::Honor:
@@ -94,7 +95,7 @@ Table tableOf(WindowId id)
 }
 
 // The Qt class the builder makes for a kind of control.
-const char *classOf(const ControlSpec &control)
+const char *classOf(const ControlRow &control)
 {
     switch (control.kind) {
     case ControlKind::Label:
@@ -245,7 +246,7 @@ void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
 {
     QFETCH(WindowId, id);
     const Table shown = tableOf(id);
-    const QString problems = testing::tableProblems(shown.form);
+    const QString problems = testing::tableProblemsText(shown.form);
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
     QCOMPARE(toQString(shown.form.name), toQString(windowName(id)));
 
@@ -257,7 +258,7 @@ void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
     // Every control of the table, of its kind, in its frame and place, with its caption, its
     // tick and, for a label, the box it names; and no control the table does not have.
     QStringList named;
-    for (const ControlSpec &control : shown.form.controls) {
+    for (const ControlRow &control : shown.form.controls) {
         const QString name = toQString(control.name);
         named << name;
         const QWidget *built = window->findChild<QWidget *>(name);
@@ -322,7 +323,7 @@ void EveryWindowTest::closeButtonHidesAndUnloads()
 {
     QFETCH(WindowId, id);
     const Table shown = tableOf(id);
-    const auto close = std::ranges::find(shown.form.controls, std::string_view("닫기"), &ControlSpec::text);
+    const auto close = std::ranges::find(shown.form.controls, std::string_view("닫기"), &ControlRow::text);
     if (close == shown.form.controls.end())
         QSKIP("no close button");
     QPointer<FormWindow> window = open(id);

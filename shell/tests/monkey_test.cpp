@@ -89,8 +89,8 @@ std::map<WindowId, Messages> messagesByWindow()
     add(WindowId::Cselect2, std::array{kChooserHint}, MessageKind::Information);
     for (CharacterClass c : kAllClasses) {
         allowed[skillSheetWindow(c)];  // the skill sheets show no message
-        for (std::size_t b = 0; b < stats::kSheetBoxCount; ++b)
-            add(stats::sheetWindow(c), std::array{stats::belowZeroMessage(static_cast<stats::SheetBox>(b))});
+        for (std::size_t b = 0; b < kSheetBoxCount; ++b)
+            add(sheetWindow(c), std::array{belowZeroMessage(static_cast<SheetBox>(b))});
     }
     add(WindowId::Honor, honorMessages(kHonorTables));
     add(WindowId::Txtsm, colourNumberMessages());
@@ -284,7 +284,7 @@ private:
             };
             if (goal == skillSheetWindow(c))
                 return chooseClass(WindowId::Cselect);
-            if (goal == stats::sheetWindow(c))
+            if (goal == sheetWindow(c))
                 return chooseClass(WindowId::Cselect2);
         }
         for (const MenuEntry &entry : kMenuEntries) {

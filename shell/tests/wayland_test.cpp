@@ -139,7 +139,7 @@ void WaylandTest::everyToolOpensThroughTheMenuAndTheChoosers()
             click(chooser, QStringLiteral("op(%1)").arg(static_cast<int>(c) - 1));
             click(chooser, QStringLiteral("Command1"));
             QVERIFY(!m_suite->windows().isLoaded(chooser));
-            appeared(chooser == WindowId::Cselect ? sheetLayout(c).window : stats::sheetWindow(c));
+            appeared(chooser == WindowId::Cselect ? sheetLayout(c).window : sheetWindow(c));
         }
     }
     QCOMPARE(m_appeared.size(), static_cast<qsizetype>(kAllWindows.size()));

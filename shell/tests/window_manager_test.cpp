@@ -19,10 +19,10 @@ using namespace vantor;
 namespace {
 
 constexpr std::array kControls = {
-    ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1500, 375}, .text = "다시"},
+    ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1500, 375}, .text = "다시"},
 };
-constexpr FormSpec kMainStandIn{.name = "main", .caption = "main", .clientWidth = 3000, .clientHeight = 1500, .controls = kControls};
-constexpr FormSpec kHonorStandIn{.name = "honor", .caption = "honor", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+constexpr WindowTable kMainStandIn{.name = "main", .caption = "main", .clientWidth = 3000, .clientHeight = 1500, .controls = kControls};
+constexpr WindowTable kHonorStandIn{.name = "honor", .caption = "honor", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 
 struct Log {
     int built = 0;
@@ -32,7 +32,7 @@ struct Log {
 
 class StandIn : public FormWindow {
 public:
-    StandIn(const FormSpec &table, Log &log, std::function<void()> onClick) : FormWindow(table), m_log(log)
+    StandIn(const WindowTable &table, Log &log, std::function<void()> onClick) : FormWindow(table), m_log(log)
     {
         ++log.built;
         connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, std::move(onClick));
@@ -48,7 +48,7 @@ private:
 // opens another window and closes itself.
 class ChooserStandIn : public FormWindow {
 public:
-    ChooserStandIn(const FormSpec &table, Windows &windows) : FormWindow(table)
+    ChooserStandIn(const WindowTable &table, Windows &windows) : FormWindow(table)
     {
         connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, [this, &windows] {
             windows.load(WindowId::Statcalc3);
@@ -59,8 +59,8 @@ public:
     }
 };
 
-constexpr FormSpec kCselect2StandIn{.name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
-constexpr FormSpec kStatcalc3StandIn{.name = "statcalc3", .caption = "statcalc3", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+constexpr WindowTable kCselect2StandIn{.name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+constexpr WindowTable kStatcalc3StandIn{.name = "statcalc3", .caption = "statcalc3", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 
 // A desktop that frames a window only once it is on the screen, as most do under X11: until
 // then the window has no frame it knows of.

@@ -14,9 +14,9 @@ using namespace vantor;
 namespace {
 
 
-const ControlSpec *find(const FormSpec &form, std::string_view name)
+const ControlRow *find(const WindowTable &form, std::string_view name)
 {
-    const auto found = std::ranges::find(form.controls, name, &ControlSpec::name);
+    const auto found = std::ranges::find(form.controls, name, &ControlRow::name);
     return found == form.controls.end() ? nullptr : &*found;
 }
 
@@ -63,13 +63,13 @@ void SkillcostFormsTest::sheet()
     QFETCH(int, number);
 
     const auto table = skillSheetTable(CharacterClass(number));
-    const FormSpec form = table->asForm();
+    const WindowTable form = table->table();
 
     // Every skill of the class and every upgrade skill of the rank, in index order, as a box
     // bearing its name; nothing else in the frames but the rank labels.
     const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
-    std::vector<const ControlSpec *> boxes;
-    for (const ControlSpec &control : form.controls) {
+    std::vector<const ControlRow *> boxes;
+    for (const ControlRow &control : form.controls) {
         if (control.kind == ControlKind::CheckBox)
             boxes.push_back(&control);
     }
@@ -96,13 +96,13 @@ void SkillcostFormsTest::sheet()
     // As wide as their captions need within the form's range, none over another; the three
     // "아이즈 오브 마인드" boxes alone taller, wrapping their caption.
     int wrapped = 0;
-    for (const ControlSpec *box : boxes) {
+    for (const ControlRow *box : boxes) {
         QVERIFY2(box->rect.width >= 1215 && box->rect.width <= 2295, box->name.data());
         const bool tall = box->text == "아이즈 오브 마인드";
         QCOMPARE(box->wordWrap, tall);
         QCOMPARE(box->rect.height, tall ? 375 : 255);
         wrapped += tall;
-        for (const ControlSpec *other : boxes) {
+        for (const ControlRow *other : boxes) {
             if (other != box && other->parent == box->parent)
                 QVERIFY2(!overlap(box->rect, other->rect), (std::string(box->name) + " " + std::string(other->name)).c_str());
         }
@@ -125,7 +125,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
     QFETCH(int, number);
 
     const auto table = skillSheetTable(CharacterClass(number));
-    const FormSpec form = table->asForm();
+    const WindowTable form = table->table();
     const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<int> skillRows;
     std::vector<int> upgradeRows;
@@ -160,7 +160,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
     for (const Frame &frame : frames) {
         for (int row = 0; row < kRankCount; ++row) {
             const auto r = static_cast<std::size_t>(row);
-            const ControlSpec *label = find(form, frame.labels[r]);
+            const ControlRow *label = find(form, frame.labels[r]);
             QVERIFY2(label != nullptr && label->kind == ControlKind::Label, frame.labels[r]);
             QCOMPARE(toQString(label->parent), QString::fromLatin1(frame.name));
             QCOMPARE(toQString(label->text), toQString(kRankNames[r]));
@@ -168,7 +168,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
             QCOMPARE(label->rect.top, frame.labelTops[r]);
             for (int box = 0; box < frame.boxesPerRow[r]; ++box) {
                 const std::string name = frame.boxName(row, box);
-                const ControlSpec *control = find(form, name);
+                const ControlRow *control = find(form, name);
                 QVERIFY2(control != nullptr, name.c_str());
                 const bool offGrid = number == 6 && name == "sk10(2)";
                 QCOMPARE(control->rect.left, offGrid ? 4320 : frame.columns[static_cast<std::size_t>(box % 4)]);

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace vantor::stats::testing {
+namespace vantor::testing {
 
 inline SheetBox boxNamed(const QString &name)
 {
@@ -87,4 +87,4 @@ inline QString shown(const StatSheet &sheet)
     return texts.join(QLatin1Char(' '));
 }
 
-}  // namespace vantor::stats::testing
+}  // namespace vantor::testing

@@ -12,8 +12,7 @@
 #include <cmath>
 
 using namespace vantor;
-using namespace vantor::stats;
-using namespace vantor::stats::testing;
+using namespace vantor::testing;
 
 namespace {
 

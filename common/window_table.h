@@ -1,6 +1,8 @@
 // Windows described as data: each control's kind, name, place in twips and design-time text.
 #pragma once
 
+#include "common/geometry.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -36,15 +38,7 @@ struct Rgb {
     std::uint8_t blue = 0;
 };
 
-// Left, top (relative to the enclosing frame's outer corner or the window), width and height.
-struct TwipRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind = ControlKind::Label;
     std::string_view name;    // objectName, as the window's players' guides call it: "Text1", "op(0)"
     std::string_view parent;  // the frame it stands in; empty for the window itself
@@ -65,29 +59,29 @@ struct ControlSpec {
     std::string_view accessibleName;
 };
 
-struct FormSpec {
+struct WindowTable {
     std::string_view name;     // the window's name: "main", "cdamage"
     std::string_view caption;  // its title bar
     int clientWidth = 0;       // twips
     int clientHeight = 0;
     bool sizable = false;
-    std::span<const ControlSpec> controls;  // creation order, which is also the tab order
+    std::span<const ControlRow> controls;  // creation order, which is also the tab order
 };
 
 // A window table made when the window is built, for control arrays that come from data (a
 // skill sheet's rows, a row of twelve slots): it keeps the text its entries point into.
-class FormTable {
+class WindowTableBuilder {
 public:
-    FormTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable = false);
-    FormTable(const FormTable &) = delete;
-    FormTable &operator=(const FormTable &) = delete;
+    WindowTableBuilder(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable = false);
+    WindowTableBuilder(const WindowTableBuilder &) = delete;
+    WindowTableBuilder &operator=(const WindowTableBuilder &) = delete;
 
     // Keeps a copy of the text for as long as the table lives and returns a view of it.
     std::string_view keep(std::string text);
     // Appends a control; its views must point into static text or into text kept here.
-    void add(const ControlSpec &control) { m_controls.push_back(control); }
+    void add(const ControlRow &control) { m_controls.push_back(control); }
 
-    FormSpec asForm() const;
+    WindowTable table() const;
 
 private:
     std::deque<std::string> m_texts;  // a deque never moves what it already holds
@@ -96,12 +90,12 @@ private:
     int m_clientWidth;
     int m_clientHeight;
     bool m_sizable;
-    std::vector<ControlSpec> m_controls;
+    std::vector<ControlRow> m_controls;
 };
 
 // Every way the table breaks the builder's assumptions: duplicate names, a parent that is not an
 // earlier frame, a buddy that names no box, a control that sticks out of its parent. Empty when
 // the form is sound.
-std::vector<std::string> formProblems(const FormSpec &form);
+std::vector<std::string> tableProblems(const WindowTable &form);
 
 }  // namespace vantor

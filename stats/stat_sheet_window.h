@@ -12,8 +12,6 @@ namespace vantor {
 
 class Messenger;
 
-namespace stats {
-
 // One window type for all six classes; the class picks its caption, size, border, texts and
 // growth.
 class StatSheetWindow final : public FormWindow {
@@ -31,5 +29,4 @@ private:
     StatSheet m_sheet;
 };
 
-}  // namespace stats
 }  // namespace vantor

@@ -2,7 +2,7 @@
 // step buttons, the messages, and the one sheet that can be resized.
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
-#include "stats/statcalc_window.h"
+#include "stats/stat_sheet_window.h"
 #include "stats/stats_forms.h"
 #include "stats/tests/sheet_play.h"
 
@@ -17,8 +17,7 @@
 #include <memory>
 
 using namespace vantor;
-using namespace vantor::stats;
-using namespace vantor::stats::testing;
+using namespace vantor::testing;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 
@@ -344,4 +343,4 @@ void StatSheetWindowTest::typingInTheMiddleKeepsTheCursor()
 }
 
 VANTOR_WINDOW_TEST_MAIN(StatSheetWindowTest)
-#include "statcalc_window_test.moc"
+#include "stat_sheet_window_test.moc"

@@ -1,5 +1,5 @@
 // Consistency checks for the window tables, so a typo in a twip value fails a test, not a player.
-#include "common/form.h"
+#include "common/window_table.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@ namespace vantor {
 
 namespace {
 
-const ControlSpec *findControl(const FormSpec &form, std::string_view name)
+const ControlRow *findControl(const WindowTable &form, std::string_view name)
 {
-    const auto found = std::ranges::find(form.controls, name, &ControlSpec::name);
+    const auto found = std::ranges::find(form.controls, name, &ControlRow::name);
     return found == form.controls.end() ? nullptr : &*found;
 }
 
@@ -19,9 +19,9 @@ bool fits(const TwipRect &rect, int width, int height)
         && rect.left + rect.width <= width && rect.top + rect.height <= height;
 }
 
-bool namedByALabel(const FormSpec &form, std::string_view name)
+bool namedByALabel(const WindowTable &form, std::string_view name)
 {
-    return std::ranges::any_of(form.controls, [name](const ControlSpec &control) {
+    return std::ranges::any_of(form.controls, [name](const ControlRow &control) {
         return control.kind == ControlKind::Label && control.buddy == name;
     });
 }
@@ -29,7 +29,7 @@ bool namedByALabel(const FormSpec &form, std::string_view name)
 // Every control a screen reader reaches must have a name: its caption, the label that names it,
 // or an accessible name of its own.
 template <typename Report>
-void reportUnnamed(const FormSpec &form, const ControlSpec &control, Report &report)
+void reportUnnamed(const WindowTable &form, const ControlRow &control, Report &report)
 {
     const bool ownName = !control.accessibleName.empty();
     if ((control.picture != Picture::None) != (control.kind == ControlKind::PictureButton))
@@ -59,45 +59,46 @@ void reportUnnamed(const FormSpec &form, const ControlSpec &control, Report &rep
 
 }  // namespace
 
-FormTable::FormTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable)
+WindowTableBuilder::WindowTableBuilder(std::string name, std::string caption, int clientWidth, int clientHeight,
+                                       bool sizable)
     : m_clientWidth(clientWidth), m_clientHeight(clientHeight), m_sizable(sizable)
 {
     m_name = keep(std::move(name));
     m_caption = keep(std::move(caption));
 }
 
-std::string_view FormTable::keep(std::string text)
+std::string_view WindowTableBuilder::keep(std::string text)
 {
     return m_texts.emplace_back(std::move(text));
 }
 
-FormSpec FormTable::asForm() const
+WindowTable WindowTableBuilder::table() const
 {
-    return FormSpec{.name = m_name,
-                    .caption = m_caption,
-                    .clientWidth = m_clientWidth,
-                    .clientHeight = m_clientHeight,
-                    .sizable = m_sizable,
-                    .controls = m_controls};
+    return WindowTable{.name = m_name,
+                       .caption = m_caption,
+                       .clientWidth = m_clientWidth,
+                       .clientHeight = m_clientHeight,
+                       .sizable = m_sizable,
+                       .controls = m_controls};
 }
 
-std::vector<std::string> formProblems(const FormSpec &form)
+std::vector<std::string> tableProblems(const WindowTable &form)
 {
     std::vector<std::string> problems;
-    auto report = [&](const ControlSpec &control, std::string_view what) {
+    auto report = [&](const ControlRow &control, std::string_view what) {
         problems.push_back(std::string(form.name) + "." + std::string(control.name) + ": "
                            + std::string(what));
     };
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        const ControlSpec &control = form.controls[i];
+        const ControlRow &control = form.controls[i];
         const auto earlier = form.controls.first(i);
-        if (std::ranges::find(earlier, control.name, &ControlSpec::name) != earlier.end())
+        if (std::ranges::find(earlier, control.name, &ControlRow::name) != earlier.end())
             report(control, "duplicate name");
 
         int width = form.clientWidth;
         int height = form.clientHeight;
         if (!control.parent.empty()) {
-            const auto parent = std::ranges::find(earlier, control.parent, &ControlSpec::name);
+            const auto parent = std::ranges::find(earlier, control.parent, &ControlRow::name);
             if (parent == earlier.end() || parent->kind != ControlKind::Frame) {
                 report(control, "parent is not an earlier frame");
                 continue;
@@ -111,7 +112,7 @@ std::vector<std::string> formProblems(const FormSpec &form)
         reportUnnamed(form, control, report);
 
         if (!control.buddy.empty()) {
-            const ControlSpec *buddy = findControl(form, control.buddy);
+            const ControlRow *buddy = findControl(form, control.buddy);
             if (control.kind != ControlKind::Label)
                 report(control, "only labels have buddies");
             else if (buddy == nullptr || buddy->kind == ControlKind::Label

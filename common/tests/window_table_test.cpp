@@ -1,7 +1,7 @@
 // The window-table checks and the twips rule, on small fixture tables.
 #include "common/class_chooser_forms.h"
-#include "common/form.h"
 #include "common/twips.h"
+#include "common/window_table.h"
 
 #include <QTest>
 
@@ -9,7 +9,7 @@
 #include <array>
 
 Q_DECLARE_METATYPE(vantor::PixelRect)
-Q_DECLARE_METATYPE(vantor::ControlSpec)
+Q_DECLARE_METATYPE(vantor::ControlRow)
 
 using namespace vantor;
 
@@ -53,73 +53,73 @@ void FormTest::pixelsKeepNeighboursFlush()
 namespace {
 
 constexpr std::array kSound = {
-    ControlSpec{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 3000, 2000}, .text = "frame"},
-    ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
-                .text = "a", .buddy = "Text1"},
-    ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}},
-    ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3200, 120, 800, 3880}, .text = "확인"},
-    ControlSpec{.kind = ControlKind::MultiLineTextBox, .name = "Text2", .rect = {120, 2200, 3000, 1000}, .accessibleName = "결과"},
-    ControlSpec{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375},
-                .picture = Picture::EmptyBox, .accessibleName = "모두 지우기"},
+    ControlRow{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 3000, 2000}, .text = "frame"},
+    ControlRow{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
+               .text = "a", .buddy = "Text1"},
+    ControlRow{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 240, 855, 270}},
+    ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {3200, 120, 800, 3880}, .text = "확인"},
+    ControlRow{.kind = ControlKind::MultiLineTextBox, .name = "Text2", .rect = {120, 2200, 3000, 1000}, .accessibleName = "결과"},
+    ControlRow{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375},
+               .picture = Picture::EmptyBox, .accessibleName = "모두 지우기"},
 };
 
 }  // namespace
 
 void FormTest::soundTableHasNoProblems()
 {
-    const FormSpec form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = kSound};
-    QCOMPARE(formProblems(form).size(), std::size_t(0));
+    const WindowTable form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = kSound};
+    QCOMPARE(tableProblems(form).size(), std::size_t(0));
 }
 
 void FormTest::brokenTablesAreReported_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<ControlSpec>("replacement");
+    QTest::addColumn<ControlRow>("replacement");
     QTest::addColumn<QString>("problem");
     QTest::newRow("button past the right edge")
-        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {3201, 120, 800, 100}, .text = "확인"}
+        << 3 << ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {3201, 120, 800, 100}, .text = "확인"}
         << "fixture.Command1: does not lie inside its parent";
     QTest::newRow("box past its frame's bottom")
-        << 2 << ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 1800, 855, 270}}
+        << 2 << ControlRow{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Frame1", .rect = {2040, 1800, 855, 270}}
         << "fixture.Text1: does not lie inside its parent";
     QTest::newRow("parent that is not a frame")
-        << 2 << ControlSpec{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Label1", .rect = {0, 0, 10, 10}}
+        << 2 << ControlRow{.kind = ControlKind::TextBox, .name = "Text1", .parent = "Label1", .rect = {0, 0, 10, 10}}
         << "fixture.Text1: parent is not an earlier frame";
     QTest::newRow("duplicate name")
-        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Text1", .rect = {0, 0, 10, 10}, .text = "확인"}
+        << 3 << ControlRow{.kind = ControlKind::Button, .name = "Text1", .rect = {0, 0, 10, 10}, .text = "확인"}
         << "fixture.Text1: duplicate name";
     QTest::newRow("buddy naming a label")
-        << 3 << ControlSpec{.kind = ControlKind::Label, .name = "Label9", .rect = {0, 0, 10, 10}, .buddy = "Label1"}
+        << 3 << ControlRow{.kind = ControlKind::Label, .name = "Label9", .rect = {0, 0, 10, 10}, .buddy = "Label1"}
         << "fixture.Label9: buddy is not an input control";
     QTest::newRow("box no label names")
-        << 1 << ControlSpec{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {0, 0, 10, 10}}
+        << 1 << ControlRow{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {0, 0, 10, 10}}
         << "fixture.Text1: has no name for screen readers";
     QTest::newRow("result box without a name")
-        << 4 << ControlSpec{.kind = ControlKind::MultiLineTextBox, .name = "Text2", .rect = {120, 2200, 3000, 1000}}
+        << 4 << ControlRow{.kind = ControlKind::MultiLineTextBox, .name = "Text2", .rect = {120, 2200, 3000, 1000}}
         << "fixture.Text2: has no name for screen readers";
     QTest::newRow("picture button without a name")
-        << 5 << ControlSpec{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375}, .picture = Picture::TickedBox}
+        << 5 << ControlRow{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375}, .picture = Picture::TickedBox}
         << "fixture.Command2: has no name for screen readers";
     QTest::newRow("picture button without a picture")
-        << 5 << ControlSpec{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375}, .accessibleName = "모두 선택"}
+        << 5 << ControlRow{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375}, .accessibleName = "모두 선택"}
         << "fixture.Command2: a picture belongs to a picture button, and a picture button needs one";
     QTest::newRow("buddy naming nothing")
-        << 3 << ControlSpec{.kind = ControlKind::Label, .name = "Label9", .rect = {0, 0, 10, 10}, .buddy = "Text9"}
+        << 3 << ControlRow{.kind = ControlKind::Label, .name = "Label9", .rect = {0, 0, 10, 10}, .buddy = "Text9"}
         << "fixture.Label9: buddy is not an input control";
     QTest::newRow("empty size")
-        << 3 << ControlSpec{.kind = ControlKind::Button, .name = "Command1", .rect = {0, 0, 0, 10}, .text = "확인"}
+        << 3 << ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {0, 0, 0, 10}, .text = "확인"}
         << "fixture.Command1: does not lie inside its parent";
 }
 
 void FormTest::brokenTablesAreReported()
 {
     QFETCH(int, row);
-    QFETCH(ControlSpec, replacement);
+    QFETCH(ControlRow, replacement);
     QFETCH(QString, problem);
     auto controls = kSound;
     controls[static_cast<std::size_t>(row)] = replacement;
-    const FormSpec form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = controls};
-    const auto problems = formProblems(form);
+    const WindowTable form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = controls};
+    const auto problems = tableProblems(form);
     QCOMPARE(problems.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(problems.front()), problem);
 }
@@ -127,14 +127,14 @@ void FormTest::brokenTablesAreReported()
 void FormTest::chooserTablesOpenOnTheFirstClass()
 {
     for (WindowId chooser : {WindowId::Cselect, WindowId::Cselect2}) {
-        const FormSpec &table = classChooserForm(chooser);
+        const WindowTable &table = classChooserForm(chooser);
         // Exactly one class selected as the chooser opens: 워리어.
-        QCOMPARE(std::ranges::count_if(table.controls, &ControlSpec::checked), 1);
-        QCOMPARE(std::ranges::find_if(table.controls, &ControlSpec::checked)->name, classOptionName(CharacterClass::Warrior));
+        QCOMPARE(std::ranges::count_if(table.controls, &ControlRow::checked), 1);
+        QCOMPARE(std::ranges::find_if(table.controls, &ControlRow::checked)->name, classOptionName(CharacterClass::Warrior));
     }
     QCOMPARE(classOptionName(CharacterClass::Warrior), std::string_view("op(0)"));
     QCOMPARE(classOptionName(CharacterClass::ForceBlader), std::string_view("op(5)"));
 }
 
 QTEST_APPLESS_MAIN(FormTest)
-#include "form_test.moc"
+#include "window_table_test.moc"

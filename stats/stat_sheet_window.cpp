@@ -1,6 +1,6 @@
 // The sheet model owns the texts and runs the rules; the window only carries the player's
 // edits in and the model's texts out.
-#include "stats/statcalc_window.h"
+#include "stats/stat_sheet_window.h"
 
 #include "common/messenger.h"
 #include "common/qt_text.h"
@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace vantor::stats {
+namespace vantor {
 
 // The table goes once the form is built: the form and the widgets keep their own copies.
 StatSheetWindow::StatSheetWindow(CharacterClass c, Messenger &messenger)
-    : FormWindow(statSheetTable(c)->asForm()), m_messenger(messenger),
+    : FormWindow(statSheetTable(c)->table()), m_messenger(messenger),
       // The model starts from the same level-1 texts the boxes were built with, which is all
       // that loading the window has to read.
       m_sheet(
@@ -45,4 +45,4 @@ void StatSheetWindow::showInBox(SheetBox box, const std::string &text)
         edit->setText(shown);
 }
 
-}  // namespace vantor::stats
+}  // namespace vantor
