@@ -57,6 +57,7 @@ QPalette lightPalette()
         QRgb normal;
         QRgb disabled;
     };
+    // clang-format off
     static constexpr Role kRoles[] = {
         {QPalette::WindowText, 0xff000000, 0xffbebebe},      {QPalette::Button, 0xffefefef, 0xffefefef},
         {QPalette::Light, 0xffffffff, 0xffffffff},           {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
@@ -69,6 +70,7 @@ QPalette lightPalette()
         {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},   {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
         {QPalette::ToolTipText, 0xff000000, 0xff000000},     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
     };
+    // clang-format on
     // Every role set, so nothing of the desktop's palette shows through, now or when its theme
     // changes.
     QPalette palette;

@@ -11,6 +11,7 @@ namespace {
 
 using K = ControlKind;
 
+// clang-format off
 constexpr std::array kControls = {
     ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4215, 1455}, .text = "직업 선택"},
     ControlRow{.kind = K::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1095, 255}, .text = "워리어", .checked = true},
@@ -21,6 +22,7 @@ constexpr std::array kControls = {
     ControlRow{.kind = K::OptionButton, .name = "op(5)", .parent = "Frame1", .rect = {2640, 960, 1455, 255}, .text = "포스 블레이더"},
     ControlRow{.kind = K::Button, .name = "Command1", .rect = {1320, 1800, 1815, 375}, .text = "확인"},
 };
+// clang-format on
 
 constexpr WindowTable kCselectForm{
     .name = "cselect",

@@ -33,11 +33,13 @@ bool isDigit(char c)
 // What a player's text may carry around a number: spaces and tabs as typed, the line break a
 // copied chat line or spreadsheet cell brings along, the no-break space of web pages and the
 // ideographic space of Korean input methods. Between digits each of them still spoils a number.
+// clang-format off
 constexpr std::string_view blanks[] = {
     " ", "\t", "\r", "\n", "\v", "\f",
     "\xC2\xA0",      // U+00A0 no-break space in UTF-8
     "\xE3\x80\x80",  // U+3000 ideographic space in UTF-8
 };
+// clang-format on
 
 // The length of the blank the text starts (or ends) with; 0 if there is none. In UTF-8 a
 // multi-byte blank at either end is always the whole character, never the tail of another.

@@ -12,6 +12,7 @@ namespace {
 
 using K = ControlKind;
 
+// clang-format off
 constexpr std::array kCdamageControls = {
     ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 3135, 2055}, .text = "아이템 관련 입력 사항"},
     ControlRow{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1575, 255}, .text = "크확 증가 총합 :", .buddy = "Text1"},
@@ -42,7 +43,9 @@ constexpr std::array kCdamageControls = {
     ControlRow{.kind = K::Button, .name = "Command1", .rect = {3960, 3360, 2175, 375}, .text = "계산하기"},
     ControlRow{.kind = K::Button, .name = "Command2", .rect = {3960, 3960, 2175, 375}, .text = "닫기"},
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array kMPenaltyControls = {
     ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 3135, 1335}, .text = "아이템 관련 입력 사항"},
     ControlRow{.kind = K::Label, .name = "Label3", .parent = "Frame1", .rect = {120, 285, 1935, 255}, .text = "공(마공)격력 총합 :", .buddy = "Text3"},
@@ -69,7 +72,9 @@ constexpr std::array kMPenaltyControls = {
     ControlRow{.kind = K::Button, .name = "Command1", .rect = {3480, 3360, 1335, 495}, .text = "계산하기"},
     ControlRow{.kind = K::Button, .name = "Command2", .rect = {5280, 3360, 1335, 495}, .text = "닫기"},
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array kAbsorbControls = {
     ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 2415, 2175}, .text = "기본 입력 사항"},
     ControlRow{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 975, 255}, .text = "데미지량 :", .buddy = "Text1"},
@@ -87,6 +92,7 @@ constexpr std::array kAbsorbControls = {
     ControlRow{.kind = K::Button, .name = "Command1", .rect = {720, 2520, 1815, 375}, .text = "계산하기"},
     ControlRow{.kind = K::Button, .name = "Command2", .rect = {3600, 2520, 1815, 375}, .text = "닫기"},
 };
+// clang-format on
 
 // The rotation calculator's skill slots: two rows of six, each a check box over three labelled
 // boxes, the lower row 1680 twips under the upper.
@@ -145,22 +151,29 @@ std::unique_ptr<WindowTableBuilder> makeCombocalcForm()
     for (std::size_t slot = 0; slot < kSkillSlotCount; ++slot) {
         const int left = kSlotColumnLefts[slot % kSlotColumnLefts.size()];
         const int rowTop = static_cast<int>(slot / kSlotColumnLefts.size()) * kSlotRowStep;
+        // clang-format off
         add({.kind = K::CheckBox, .name = indexed("sk", slot), .parent = "Frame1",
              .rect = {left, rowTop + kSlotCheckBoxTop, 1095, 255},
              .text = table->keep(std::string(kSkillSlots[slot].key) + "번 스킬")});
+        // clang-format on
+        // clang-format off
         const std::array<std::string_view, 3> defaults = {kSkillSlots[slot].castTime, kSkillSlots[slot].amplification,
                                                           kSkillSlots[slot].bonusAttack};
+        // clang-format on
         for (std::size_t field = 0; field < kSlotFields.size(); ++field) {
             const int top = rowTop + kSlotFields[field].top;
             const std::string_view box = indexed(kSlotFields[field].array, slot);
             // Label1 to Label36, three to a slot.
+            // clang-format off
             add({.kind = K::Label, .name = table->keep("Label" + std::to_string(3 * slot + field + 1)), .parent = "Frame1",
                  .rect = {left, top + kSlotLabelDrop, 855, 255}, .text = kSlotFields[field].label, .buddy = box});
             add({.kind = K::TextBox, .name = box, .parent = "Frame1", .rect = {left + kSlotBoxOffset, top, 615, 270},
                  .text = defaults[field]});
+            // clang-format on
         }
     }
 
+    // clang-format off
     add({.kind = K::Frame, .name = "Frame3", .rect = {120, 3960, 3135, 1575}, .text = "기본 입력 사항"});
     add({.kind = K::Label, .name = "Label44", .parent = "Frame3", .rect = {120, 285, 1935, 255}, .text = "공(마공)격력 :", .buddy = "Text44"});
     add({.kind = K::TextBox, .name = "Text44", .parent = "Frame3", .rect = {2040, 240, 855, 270}, .text = "900"});
@@ -178,6 +191,7 @@ std::unique_ptr<WindowTableBuilder> makeCombocalcForm()
     add({.kind = K::PictureButton, .name = "Command5", .rect = {11640, 5040, 375, 375}, .picture = Picture::EmptyBox,
          .accessibleName = "모두 해제"});
     add({.kind = K::Button, .name = "Command2", .rect = {12240, 5040, 375, 375}, .text = "0"});
+    // clang-format on
     return table;
 }
 

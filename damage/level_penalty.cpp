@@ -13,6 +13,7 @@ namespace {
 
 // One check a box, in the table's order. A negative value (or no damage at all for the hit) is
 // reported as if it were no number.
+// clang-format off
 constexpr std::array<BoxCheck, kLevelPenaltyBoxCount> kChecks = {{
     {"아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
     {"아이템 관련 입력 사항 중 스킬 증폭 총합은 숫자로만 입력되야 합니다.(% 기호 제외)", FieldRule::NotNumericOrNegative},
@@ -23,6 +24,7 @@ constexpr std::array<BoxCheck, kLevelPenaltyBoxCount> kChecks = {{
     {"기타 입력 사항 중 몬스터 레벨은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
     {"기타 입력 사항 중 평타 데미지는 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNotPositive},
 }};
+// clang-format on
 
 }  // namespace
 

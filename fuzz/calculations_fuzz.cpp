@@ -140,12 +140,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::string_view rest = fuzz::asText(data + 1, size - 1);
     switch (data[0] % 6) {
+    // clang-format off
     case 0: skillDamage(Boxes(rest)); break;
     case 1: levelPenalty(Boxes(rest)); break;
     case 2: hpAbsorb(Boxes(rest)); break;
     case 3: skillCost(rest); break;
     case 4: honor(Boxes(rest)); break;
     case 5: colour(Boxes(rest)); break;
+    // clang-format on
     }
     return 0;
 }

@@ -9,6 +9,7 @@ namespace {
 
 using K = ControlKind;
 
+// clang-format off
 constexpr std::array kHonorControls = {
     ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 3495, 1575}, .text = "입력 사항"},
     ControlRow{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 400, 1335, 255}, .text = "현재 명예등급 : ", .buddy = "Combo1"},
@@ -22,6 +23,7 @@ constexpr std::array kHonorControls = {
     ControlRow{.kind = K::Button, .name = "Command1", .rect = {240, 1920, 1455, 375}, .text = "계산하기"},
     ControlRow{.kind = K::Button, .name = "Command2", .rect = {2040, 1920, 1455, 375}, .text = "닫기"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -19,6 +19,7 @@ struct HonorTables {
 
 // The game's tables. Ranks 1 to 10 begin at 10,000 × 2^(r − 1); from rank 11 on each base is set
 // by itself. Ranks 19 and 20 earn alike.
+// clang-format off
 inline constexpr HonorTables kHonorTables{
     .rankBasePoints = {0,          10'000,      20'000,      40'000,      80'000,      160'000,
                        320'000,    640'000,     1'280'000,   2'560'000,   5'120'000,   10'000'000,
@@ -28,6 +29,7 @@ inline constexpr HonorTables kHonorTables{
                             76'800,  102'400, 115'200, 122'880, 130'000, 160'000,   250'000,
                             280'000, 375'000, 600'000, 750'000, 1'000'000, 1'200'000, 1'200'000},
 };
+// clang-format on
 
 // The three inputs as typed, in the order they are checked.
 struct HonorTexts {

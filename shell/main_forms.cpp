@@ -9,6 +9,7 @@ namespace {
 
 constexpr Rgb kLinkBlue{0, 0, 255};
 
+// clang-format off
 constexpr std::array kMainControls = {
     ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {240, 240, 1695, 495}, .text = "데미지 계산"},
     ControlRow{.kind = ControlKind::Button, .name = "Command2", .rect = {2280, 240, 1695, 495}, .text = "피흡량 계산"},
@@ -25,12 +26,15 @@ constexpr std::array kMainControls = {
     ControlRow{.kind = ControlKind::Label, .name = "Label2", .rect = {240, 2640, 5895, 255}, .text = kGuildCafePrefix,
                .textColour = kLinkBlue, .clickable = true},
 };
+// clang-format on
 
 using W = WindowId;
 constexpr std::array kUnloadForDamage = {W::Cdamage, W::Cselect};
 constexpr std::array kUnloadForAbsorb = {W::Absorb, W::Cselect};
+// clang-format off
 constexpr std::array kUnloadForSkillCost = {W::Skillcalc1, W::Skillcalc2, W::Skillcalc3, W::Skillcalc4,
                                             W::Skillcalc5, W::Skillcalc6, W::Cselect};
+// clang-format on
 // Only the first stat sheet goes: a sheet of another class keeps its values.
 constexpr std::array kUnloadForStats = {W::Cselect, W::Cselect2, W::Statcalc1};
 constexpr std::array kUnloadForCombo = {W::Cselect, W::Cselect2, W::Combocalc};
@@ -38,6 +42,7 @@ constexpr std::array kUnloadForHonor = {W::Cselect, W::Cselect2, W::Honor};
 constexpr std::array kUnloadForTextColour = {W::Cselect, W::Cselect2, W::Txtsm};
 constexpr std::array kUnloadForPenalty = {W::Cselect, W::Cselect2, W::MPenalty};
 
+// clang-format off
 constexpr std::array kMenu = {
     MenuEntry{"Command1", kUnloadForDamage, W::Cdamage},
     MenuEntry{"Command2", kUnloadForAbsorb, W::Absorb},
@@ -48,9 +53,12 @@ constexpr std::array kMenu = {
     MenuEntry{"Command7", kUnloadForTextColour, W::Txtsm},
     MenuEntry{"Command8", kUnloadForPenalty, W::MPenalty},
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array kCascade = {W::Absorb,     W::Cdamage,    W::Skillcalc1, W::Skillcalc2,
                                  W::Skillcalc3, W::Skillcalc4, W::Skillcalc5, W::Skillcalc6};
+// clang-format on
 
 }  // namespace
 

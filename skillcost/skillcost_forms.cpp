@@ -14,6 +14,7 @@ namespace {
 
 using K = ControlKind;
 
+// clang-format off
 constexpr std::array<SheetLayout, 6> kSheetLayouts = {{
     {WindowId::Skillcalc1, "워리어 스킬 비용 계산", 15900, 12540, 8535, 8760, 8280,
      {240, 1680, 3120, 4560, 6000, 6720, 7440, 8160, 8880, 9600}},
@@ -30,6 +31,7 @@ constexpr std::array<SheetLayout, 6> kSheetLayouts = {{
     {WindowId::Skillcalc6, "포스 블레이더 스킬 비용 계산", 16020, 12540, 8655, 8880, 8160,
      {240, 1680, 3120, 4560, 6360, 7080, 7800, 8520, 9240, 9960}, 9, 2, 4320},
 }};
+// clang-format on
 
 constexpr std::array<std::string_view, kRankCount> kFrame1LabelNames = {
     "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9(0)", "Label9(1)",
@@ -228,6 +230,7 @@ std::unique_ptr<WindowTableBuilder> skillSheetTable(CharacterClass c)
 
     constexpr int buttonTop = 11760;
     constexpr int buttonHeight = 495;
+    // clang-format off
     table->add({.kind = K::Button, .name = "Command1", .rect = {120, buttonTop, 1695, buttonHeight}, .text = "계산하기"});
     table->add({.kind = K::Button,
                 .name = "Command2",
@@ -247,6 +250,7 @@ std::unique_ptr<WindowTableBuilder> skillSheetTable(CharacterClass c)
                 .name = "Text1",
                 .rect = {layout.frame2Left, 11640, kFrame2Width, 735},
                 .accessibleName = "계산 결과"});
+    // clang-format on
     return table;
 }
 

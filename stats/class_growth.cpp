@@ -16,6 +16,7 @@ constexpr double q(double numerator, double denominator)
 using Row = std::array<std::optional<double>, kCombatStatCount>;
 
 //                           attack     magicAttack defence    attackRate defenceRate
+// clang-format off
 constexpr std::array<ClassGrowth, 6> kGrowth = {{
     {3, 1, {Row{q(3, 10), q(1, 10), q(1, 7), q(2, 5), q(1, 5)},      // 워리어: 힘
             Row{none, q(3, 10), none, q(2, 5), q(1, 10)},            // 지능
@@ -36,6 +37,7 @@ constexpr std::array<ClassGrowth, 6> kGrowth = {{
                 Row{q(1, 10), q(3, 10), q(1, 10), q(2, 5), q(1, 10)},// 지능
                 Row{q(3, 13), q(1, 4), q(1, 8), q(7, 4), 1}}},       // 민첩
 }};
+// clang-format on
 
 }  // namespace
 

@@ -25,6 +25,7 @@ constexpr std::array<std::array<std::string_view, kSheetBoxCount>, 6> kDesignTex
     {"1", "12", "12", "11", "9", "7", "5", "28", "14", "45", "25"},  // 포스 블레이더
 }};
 
+// clang-format off
 constexpr std::array<std::string_view, kSheetBoxCount> kBelowZeroMessages = {
     "레벨이 음수로 설정될수 없습니다.",
     "힘은 음수로 설정될수 없습니다.",
@@ -38,6 +39,7 @@ constexpr std::array<std::string_view, kSheetBoxCount> kBelowZeroMessages = {
     "HP가 음수로 설정될수 없습니다.",
     "MP가 음수로 설정될수 없습니다.",
 };
+// clang-format on
 
 // The value a rule or a button works with. Empty text, text that is no number (a lone "-", a
 // half-typed "1e", letters: typing in progress) and a number beyond the range of a double give
@@ -293,8 +295,10 @@ void StatSheet::stepLevel(int direction)
             return;
         }
         // HP and MP must be able to lose a level's worth; a box without a number cannot.
+        // clang-format off
         for (auto [box, perLevel] : {std::pair{SheetBox::Hp, m_growth.hpPerLevel},
                                      std::pair{SheetBox::Mp, m_growth.mpPerLevel}}) {
+        // clang-format on
             const std::optional<double> value = readValue(text(box));
             if (!value || floorNumber(*value) - perLevel < 0) {
                 message(box);

@@ -91,6 +91,7 @@ std::unique_ptr<WindowTableBuilder> statSheetTable(CharacterClass c)
     const SheetTexts texts = designTexts(c);
     for (const SheetRow &row : kSheetRows) {
         const auto [plus, minus] = buttonsOf(row.box);
+        // clang-format off
         table->add({.kind = K::Label, .name = row.label, .parent = "Frame1",
                     .rect = {row.labelLeft, row.labelTop, row.labelWidth, kLabelHeight}, .text = row.caption,
                     .buddy = boxName(row.box)});
@@ -101,6 +102,7 @@ std::unique_ptr<WindowTableBuilder> statSheetTable(CharacterClass c)
                     .rect = {row.plusLeft, row.buttonTop, kButtonSide, kButtonSide}, .text = "+"});
         table->add({.kind = K::Button, .name = minus, .parent = "Frame1",
                     .rect = {row.minusLeft, row.buttonTop, kButtonSide, kButtonSide}, .text = "-"});
+        // clang-format on
     }
     return table;
 }

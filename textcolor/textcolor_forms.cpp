@@ -12,6 +12,7 @@ using K = ControlKind;
 // The preview box is black like the game's chat window.
 constexpr Rgb kChatBackground{0, 0, 0};
 
+// clang-format off
 constexpr std::array kTxtsmControls = {
     ControlRow{.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 9015, 1095}, .text = "기본 입력 사항"},
     ControlRow{.kind = K::Label, .name = "Label1", .parent = "Frame1", .rect = {240, 400, 1095, 255}, .text = "입력할 문자 : ", .buddy = "Text1"},
@@ -26,6 +27,7 @@ constexpr std::array kTxtsmControls = {
     ControlRow{.kind = K::Button, .name = "Command1", .rect = {2640, 2160, 1455, 375}, .text = "출력하기"},
     ControlRow{.kind = K::Button, .name = "Command2", .rect = {5160, 2160, 1455, 375}, .text = "닫기"},
 };
+// clang-format on
 
 }  // namespace
 

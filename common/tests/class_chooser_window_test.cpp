@@ -108,6 +108,7 @@ void ClassChooserWindowTest::controls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
 
+    // clang-format off
     const struct {
         const char *name;
         const char *caption;
@@ -122,12 +123,15 @@ void ClassChooserWindowTest::controls_data()
         {"op(5)", "포스 블레이더", QRect(176, 64, 97, 17)},
         {"Command1", "확인", QRect(88, 120, 121, 25)},
     };
+    // clang-format on
     for (const char *chooser : {"cselect", "cselect2"}) {
         for (const auto &control : controls) {
             const bool inFrame = control.name[0] == 'o';
+            // clang-format off
             QTest::addRow("%s %s", chooser, control.name)
                 << chooser << control.name << (inFrame ? "Frame1" : chooser) << QString::fromUtf8(control.caption)
                 << control.geometry;
+            // clang-format on
         }
     }
 }

@@ -23,6 +23,7 @@ using namespace vantor;
 
 namespace {
 
+// clang-format off
 constexpr std::array kFixtureControls = {
     ControlRow{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 3000, 1500}, .text = "입력"},
     ControlRow{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
@@ -34,6 +35,7 @@ constexpr std::array kFixtureControls = {
     ControlRow{.kind = ControlKind::Label, .name = "Label2", .rect = {1740, 1740, 1500, 255}, .text = "link",
                .textColour = Rgb{0, 0, 255}, .clickable = true},
 };
+// clang-format on
 
 constexpr WindowTable kFixture{.name = "fixture", .caption = "시험 창", .clientWidth = 4860, .clientHeight = 2250,
                                .controls = kFixtureControls};
@@ -62,6 +64,7 @@ public:
 };
 
 // One of each kind that the tools need beyond the plain ones, with their flags.
+// clang-format off
 constexpr std::array kKindControls = {
     ControlRow{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 4000, 1500}, .text = "직업 선택"},
     ControlRow{.kind = ControlKind::OptionButton, .name = "op(0)", .parent = "Frame1", .rect = {240, 480, 1800, 255},
@@ -86,6 +89,7 @@ constexpr std::array kKindControls = {
     ControlRow{.kind = ControlKind::PictureButton, .name = "Command5", .rect = {4800, 1740, 375, 375},
                .picture = Picture::EmptyBox, .accessibleName = "모두 해제"},
 };
+// clang-format on
 
 constexpr WindowTable kKinds{.name = "kinds", .caption = "종류", .clientWidth = 6400, .clientHeight = 2600,
                              .controls = kKindControls};
@@ -229,8 +233,10 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
     // The same through a WindowTableBuilder, which keeps its own text while it lives.
     auto table = std::make_unique<WindowTableBuilder>("generated", "만든 창", 1000, 1000);
     for (int i = 0; i < 3; ++i)
+        // clang-format off
         table->add({.kind = ControlKind::Button, .name = table->keep("sk(" + std::to_string(i) + ")"),
                     .rect = {120, 120 + 300 * i, 600, 255}, .text = table->keep(std::to_string(i) + "번 스킬")});
+        // clang-format on
     QVERIFY(tableProblems(table->table()).empty());
     QWidget other;
     Form generated(table->table(), &other);
@@ -267,6 +273,7 @@ void FormBuilderTest::enterAnywherePressesTheWindowsButton_data()
     QTest::addColumn<QString>("ticked");      // the check box ticked afterwards, if any
     QTest::addColumn<QString>("resultText");  // what the multi-line box holds afterwards
 
+    // clang-format off
     QTest::newRow("Return on an option") << "op(0)" << "Return" << 1 << "" << "";
     QTest::newRow("keypad Enter on a check box") << "sk(0)" << "Num+Enter" << 1 << "" << "";
     QTest::newRow("Return on a check box, twice") << "sk(1)" << "Return Return" << 2 << "" << "";
@@ -277,6 +284,7 @@ void FormBuilderTest::enterAnywherePressesTheWindowsButton_data()
     QTest::newRow("another button takes Enter itself") << "Command5" << "Return" << 0 << "" << "";
     QTest::newRow("the button itself, pressed once") << "Command4" << "Num+Enter" << 1 << "" << "";
     QTest::newRow("a multi-line box takes its line break") << "text1" << "A Return B" << 0 << "" << "a\nb";
+    // clang-format on
 }
 
 void FormBuilderTest::enterAnywherePressesTheWindowsButton()
@@ -434,11 +442,13 @@ void FormBuilderTest::frameCaptionSitsOnTheBorderLine()
 
 void FormBuilderTest::aLongButtonCaptionBreaksIntoLines()
 {
+    // clang-format off
     static constexpr std::array controls = {
         ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1695, 495},
                    .text = "업글스킬 자동체크 (소드 스킬 계열)"},
         ControlRow{.kind = ControlKind::Button, .name = "Command2", .rect = {2040, 120, 1695, 495}, .text = "닫기"},
     };
+    // clang-format on
     constexpr WindowTable table{.name = "buttons", .caption = "버튼", .clientWidth = 3855, .clientHeight = 735,
                                 .controls = controls};
     FormWindow window(table);

@@ -39,8 +39,10 @@ void verifySameDouble(double actual, double expected)
                             .arg(QString::number(actual, 'g', 17), QString::number(expected, 'g', 17))));
 }
 
+// clang-format off
 const Pattern allPatterns[] = {Pattern::Grouped, Pattern::GroupedMillions, Pattern::UpToTwoDecimals,
                                Pattern::TwoDecimals};
+// clang-format on
 
 }  // namespace
 
@@ -77,6 +79,7 @@ void NumberRulesTest::isNumeric_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("numeric");
 
+    // clang-format off
     QTest::newRow("blanks around") << QByteArray(" 12 ") << true;
     QTest::newRow("tabs around") << QByteArray("\t12\t") << true;
     // What copying from a chat, a web page or a spreadsheet cell brings along.
@@ -162,6 +165,7 @@ void NumberRulesTest::isNumeric_data()
     QTest::newRow("two won signs") << won("WW5") << false;
     QTest::newRow("won after number") << won("5W") << false;
     QTest::newRow("blank after won") << won("W 5") << false;
+    // clang-format on
 }
 
 void NumberRulesTest::isNumeric()
@@ -179,6 +183,7 @@ void NumberRulesTest::toNumber_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("value");
 
+    // clang-format off
     QTest::newRow("blanks around") << QByteArray(" 12 ") << 12.0;
     QTest::newRow("line break after") << QByteArray("2000\n") << 2000.0;
     QTest::newRow("CR LF after") << QByteArray("2000\r\n") << 2000.0;
@@ -230,6 +235,7 @@ void NumberRulesTest::toNumber_data()
     QTest::newRow("too small") << QByteArray("1e-400") << 0.0;
     QTest::newRow("far too small") << QByteArray("-1e-99999999999999999999") << 0.0;
     QTest::newRow("negative zero") << QByteArray("-0") << 0.0;
+    // clang-format on
 }
 
 void NumberRulesTest::toNumber()
@@ -418,6 +424,7 @@ void NumberRulesTest::formatNumber_data()
     QTest::addColumn<QString>("upToTwoDecimals");
     QTest::addColumn<QString>("twoDecimals");
 
+    // clang-format off
     QTest::newRow("zero") << 0.0 << "" << "." << ".00";
     QTest::newRow("below half") << 0.4 << "" << ".4" << ".40";
     QTest::newRow("half") << 0.5 << "1" << ".5" << ".50";
@@ -453,6 +460,7 @@ void NumberRulesTest::formatNumber_data()
     QTest::newRow("15 significant then zeros")
         << -123456789012345678901.0 << "-123,456,789,012,346,000,000"
         << "-123,456,789,012,346,000,000." << "-123,456,789,012,346,000,000.00";
+    // clang-format on
 }
 
 void NumberRulesTest::formatNumber()

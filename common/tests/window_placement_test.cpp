@@ -36,6 +36,7 @@ void WindowPlacementTest::placement_data()
     const PixelRect laptop{0, 40, 1366, 728};
     // The whole frame is centred: the title bar counts, so the client area sits lower by half
     // of it than a centred client area would.
+    // clang-format off
     QTest::newRow("fits: frame centred, form unchanged")
         << 417 << 205 << kTitleBar << laptop << WindowPlacement{{474, 287, 419, 234}, 417, 205, false, false, 417, 205};
     QTest::newRow("fits exactly") << 1364 << 699 << kTitleBar << laptop
@@ -46,8 +47,10 @@ void WindowPlacementTest::placement_data()
         << 1060 << 836 << kTitleBar << laptop << WindowPlacement{{145, 40, 1076, 728}, 1074, 699, true, false, 1074, 836};
     QTest::newRow("one pixel too tall") << 400 << 700 << kTitleBar << laptop
                                         << WindowPlacement{{475, 40, 416, 728}, 414, 699, true, false, 414, 700};
+    // clang-format on
     // 1366 × 768 at 200 %: 683 × 384 logical pixels; a sheet then needs both scroll bars.
     const PixelRect laptopDoubled{0, 0, 683, 384};
+    // clang-format off
     QTest::newRow("too large both ways: the whole area")
         << 1060 << 836 << kTitleBar << laptopDoubled << WindowPlacement{{0, 0, 683, 384}, 681, 355, true, false, 1074, 850};
     // Too wide only: the horizontal scroll bar still fits below the form...
@@ -61,6 +64,7 @@ void WindowPlacementTest::placement_data()
                                                << WindowPlacement{{2365, 108, 1062, 865}, 1060, 836, false, false, 1060, 836};
     QTest::newRow("no frame known yet") << 1060 << 836 << FrameMargins{} << PixelRect{0, 0, 1920, 1080}
                                         << WindowPlacement{{430, 122, 1060, 836}, 1060, 836, false, false, 1060, 836};
+    // clang-format on
 }
 
 void WindowPlacementTest::placement()

@@ -52,6 +52,7 @@ void FormTest::pixelsKeepNeighboursFlush()
 
 namespace {
 
+// clang-format off
 constexpr std::array kSound = {
     ControlRow{.kind = ControlKind::Frame, .name = "Frame1", .rect = {120, 120, 3000, 2000}, .text = "frame"},
     ControlRow{.kind = ControlKind::Label, .name = "Label1", .parent = "Frame1", .rect = {120, 285, 1500, 255},
@@ -62,6 +63,7 @@ constexpr std::array kSound = {
     ControlRow{.kind = ControlKind::PictureButton, .name = "Command2", .rect = {120, 3300, 375, 375},
                .picture = Picture::EmptyBox, .accessibleName = "모두 지우기"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -76,6 +78,7 @@ void FormTest::brokenTablesAreReported_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<ControlRow>("replacement");
     QTest::addColumn<QString>("problem");
+    // clang-format off
     QTest::newRow("button past the right edge")
         << 3 << ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {3201, 120, 800, 100}, .text = "확인"}
         << "fixture.Command1: does not lie inside its parent";
@@ -109,6 +112,7 @@ void FormTest::brokenTablesAreReported_data()
     QTest::newRow("empty size")
         << 3 << ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {0, 0, 0, 10}, .text = "확인"}
         << "fixture.Command1: does not lie inside its parent";
+    // clang-format on
 }
 
 void FormTest::brokenTablesAreReported()

@@ -25,6 +25,7 @@ inline constexpr std::array<testing::InputBox, 10> kBoxes = {{
 inline constexpr std::string_view kNumericFault = "입력된 값이 너무 커서 계산할 수 없습니다.";
 
 // What the calculator shows for its default boxes.
+// clang-format off
 inline constexpr std::string_view kDefaultResult =
     "스킬 데미지 : 2,349\r\n"
     "패널티 : 2029\r\n"
@@ -32,5 +33,6 @@ inline constexpr std::string_view kDefaultResult =
     "크리티컬 적용 데미지 : 719\r\n"
     "평균데미지 : 527\r\n"
     "크확적용누적평균데미지 : 527";
+// clang-format on
 
 }  // namespace vantor::cdamage_cases

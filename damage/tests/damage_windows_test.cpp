@@ -220,11 +220,13 @@ void DamageWindowsTest::combocalcControls_data()
 {
     testing::addControlColumns();
     const char *keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
+    // clang-format off
     const char *defaults[][3] = {
         {"2.0", "1.85", "119.20"}, {"1.8", "1.85", "85.90"}, {"1.8", "1.75", "114.70"}, {"1.8", "1.75", "101.80"},
         {"1.8", "1.65", "131.90"}, {"3.6", "1.35", "173.10"}, {"1.8", "1.75", "85.90"}, {"2.0", "1.75", "114.70"},
         {"2.0", "1.95", "128.30"}, {"2.0", "1.85", "154.70"}, {"2.0", "1.85", "146.50"}, {"3.6", "1.35", "173.10"},
     };
+    // clang-format on
     const int columnLefts[] = {120, 2160, 4320, 6480, 8640, 10920};
     const char *fieldLabels[] = {"시전시간 :", "스킬증폭 :", "스킬추공 :"};
     const char *fieldArrays[] = {"cool", "enhance", "adddam"};
@@ -281,6 +283,7 @@ void DamageWindowsTest::calculateWritesTheResult_data()
         return lines({QString::fromUtf8(p), QString::fromUtf8(d), "", "몬스터 레벨을 모르시면",
                       toQString(level_penalty_cases::kArticle), "에서 확인하시기 바랍니다."});
     };
+    // clang-format off
     QTest::newRow("cdamage defaults") << "cdamage" << QStringList{} << toQString(cdamage_cases::kDefaultResult);
     QTest::newRow("m_penalty defaults") << "m_penalty" << QStringList{} << toQString(level_penalty_cases::kDefaultResult);
     QTest::newRow("m_penalty typed hit") << "m_penalty" << QStringList{"Text1=334.8"}
@@ -299,6 +302,7 @@ void DamageWindowsTest::calculateWritesTheResult_data()
         << "combocalc" << QStringList{"Command4", "Command5", "sk(0)", "sk(7)", "Text37=8"} << kRotationSlots1And8;
     QTest::newRow("combocalc a tick taken back") << "combocalc" << QStringList{"sk(0)", "sk(1)", "sk(7)", "sk(1)", "Text37=8"}
                                                  << kRotationSlots1And8;
+    // clang-format on
 }
 
 void DamageWindowsTest::calculateWritesTheResult()
@@ -336,8 +340,10 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
         QTest::addRow("m_penalty %s \"-5\"", qPrintable(name))
             << "m_penalty" << QStringList{name + QStringLiteral("=-5")} << toQString(box.message);
     }
+    // clang-format off
     QTest::newRow("m_penalty Text1 \"0\"") << "m_penalty" << QStringList{"Text1=0"}
                                            << toQString(level_penalty_cases::kBoxes[7].message);
+    // clang-format on
     for (const auto &box : hp_absorb_cases::kBoxes) {
         const QString name = toQString(box.name);
         QTest::addRow("absorb %s \"5%%\"", qPrintable(name))
@@ -345,6 +351,7 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
     }
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
+    // clang-format off
     QTest::newRow("cdamage too large") << "cdamage" << QStringList{"Text3=1e308", "Text7=10"} << tooLarge;
     QTest::newRow("m_penalty too large") << "m_penalty" << QStringList{"Text9=1e400"} << tooLarge;
     QTest::newRow("absorb too large") << "absorb" << QStringList{"Text1=1e308", "Text3=1e300"} << tooLarge;
@@ -365,6 +372,7 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
         << "combocalc" << QStringList{"sk(0)", "sk(1)", "cool(0)=0.0001", "cool(1)=0.0001", "Text37=1000000"}
         << QStringLiteral("스킬 사용 횟수가 너무 많아 계산할 수 없습니다.");
     QTest::newRow("combocalc too large") << "combocalc" << QStringList{"sk(0)", "sk(1)", "Text44=1e400"} << tooLarge;
+    // clang-format on
 }
 
 void DamageWindowsTest::refusedLeavesEverythingAsItWas()
@@ -394,10 +402,12 @@ void DamageWindowsTest::enterInABoxCalculates_data()
         QTest::addRow("cdamage %s", std::string(box.name).c_str())
             << "cdamage" << QStringList{} << toQString(box.name) << toQString(cdamage_cases::kDefaultResult);
     }
+    // clang-format off
     QTest::newRow("m_penalty Text1") << "m_penalty" << QStringList{} << "Text1" << toQString(level_penalty_cases::kDefaultResult);
     QTest::newRow("absorb Text6") << "absorb" << QStringList{} << "Text6" << toQString(hp_absorb_cases::kDefaultResult);
     QTest::newRow("combocalc Text37") << "combocalc" << QStringList{"Command4"} << "Text37" << kRotationAllTicked;
     QTest::newRow("combocalc adddam(11)") << "combocalc" << QStringList{"Command4"} << "adddam(11)" << kRotationAllTicked;
+    // clang-format on
 }
 
 void DamageWindowsTest::enterInABoxCalculates()
@@ -543,10 +553,12 @@ void DamageWindowsTest::boxesAreAnnouncedWithTheirLabels_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("boxName");  // what a screen reader announces for it: its label's text
+    // clang-format off
     QTest::newRow("cdamage") << "cdamage" << "Text11" << "몬스터 방어 :";
     QTest::newRow("m_penalty") << "m_penalty" << "Text1" << "평타 데미지 :";
     QTest::newRow("absorb") << "absorb" << "Text6" << "케릭 HP :";
     QTest::newRow("combocalc") << "combocalc" << "Text37" << "단위시간 (초단위) :";
+    // clang-format on
 }
 
 void DamageWindowsTest::boxesAreAnnouncedWithTheirLabels()

@@ -18,10 +18,12 @@ inline constexpr std::array<testing::InputBox, 5> kBoxes = {{
 }};
 
 // What the calculator shows for its default boxes.
+// clang-format off
 inline constexpr std::string_view kDefaultResult =
     "실제 피흡 상한 수치 : 110\r\n"
     "이론 상 피흡량(상한 미적용) : 50\r\n"
     "\r\n"
     "몬스터 1마리 당 실제 피흡량 : 50";
+// clang-format on
 
 }  // namespace vantor::hp_absorb_cases

@@ -48,6 +48,7 @@ void HpAbsorbTest::result_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("defaults") << QStringList{} << toQString(hp_absorb_cases::kDefaultResult);
     QTest::newRow("the level cap applies") << QStringList{"Text1=5000"} << shown("110", "250", "110");
     QTest::newRow("the HP limit lies below the cap") << QStringList{"Text1=5000", "Text6=1000"} << shown("110", "250", "50");
@@ -65,6 +66,7 @@ void HpAbsorbTest::result_data()
     QTest::newRow("no absorb") << QStringList{"Text3=0"} << shown("110", "0", "0");
     QTest::newRow("grouping commas are ignored") << QStringList{"Text1=1,000", "Text6=3,000"}
                                                  << toQString(hp_absorb_cases::kDefaultResult);
+    // clang-format on
 }
 
 void HpAbsorbTest::result()
@@ -87,8 +89,10 @@ void HpAbsorbTest::refused_data()
                 << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << toQString(box.message);
         }
     }
+    // clang-format off
     QTest::newRow("Text3 and Text1 bad: Text1 reported") << QStringList{"Text3=5%", "Text1=abc"}
                                                          << toQString(kBoxes[0].message);
+    // clang-format on
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
     QTest::newRow("box beyond a double") << QStringList{"Text6=-1e400"} << tooLarge;

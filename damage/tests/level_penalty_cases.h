@@ -23,6 +23,7 @@ inline constexpr std::array<testing::InputBox, 8> kBoxes = {{
 inline constexpr std::string_view kArticle = "https://blog.example.org/maker/monster-levels";
 
 // What the calculator shows for its default boxes, with kArticle as the article's address.
+// clang-format off
 inline constexpr std::string_view kDefaultResult =
     "패널티 : 863.80\r\n"
     "해당 몹의 방어력 : 834.80\r\n"
@@ -30,5 +31,6 @@ inline constexpr std::string_view kDefaultResult =
     "몬스터 레벨을 모르시면\r\n"
     "https://blog.example.org/maker/monster-levels\r\n"
     "에서 확인하시기 바랍니다.";
+// clang-format on
 
 }  // namespace vantor::level_penalty_cases

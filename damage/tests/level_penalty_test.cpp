@@ -111,9 +111,11 @@ void LevelPenaltyTest::refused_data()
         << QStringList{"Text10=-1", "Text4=x"} << toQString(kBoxes[1].message);
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
+    // clang-format off
     QTest::newRow("box beyond a double") << QStringList{"Text9=1e400"} << tooLarge;
     QTest::newRow("skill damage beyond a double") << QStringList{"Text3=1e308", "Text7=10"} << tooLarge;
     QTest::newRow("defence beyond a double") << QStringList{"Text3=1e308", "Text7=1", "Text4=0", "Text9=1.7e308"} << tooLarge;
+    // clang-format on
 }
 
 void LevelPenaltyTest::refused()

@@ -100,6 +100,7 @@ void RotationTest::result_data()
 
     // Thirteen casts: the elapsed time is 28.200000000000003, so a fourteenth, slot 1 with 1.8 s,
     // would end a few units in the last place after 30 s and is not made.
+    // clang-format off
     QTest::newRow("defaults, all ticked") << QStringList{"sk(*)"}
         << lines({"- 총 데미지 : 28,379 (초당 : 1,006), 총 소요시간 : 28.2초", "",
                   "- 스킬 사용 횟수 : 총 13회",
@@ -163,6 +164,7 @@ void RotationTest::result_data()
         << lines({"- 총 데미지 : 10,000,000 (초당 : 16), 총 소요시간 : 625,000.초", "",
                   "- 스킬 사용 횟수 : 총 10000000회", "1번 스킬 : 5000000회, 2번 스킬 : 5000000회, ", "",
                   "- 스킬 별 데미지 : ", "1번 스킬 : 1, 2번 스킬 : 1, "});
+    // clang-format on
 }
 
 void RotationTest::result()
@@ -203,12 +205,15 @@ void RotationTest::refused_data()
     // Each ticked slot's fields in slot order, cast time, amplification, bonus attack; a negative
     // value gives the message of a text that is no number.
     for (const char *bad : {"abc", "-1", "", "-1e400"}) {
+        // clang-format off
         QTest::addRow("cast time \"%s\"", bad) << QStringList{"sk(0)", "sk(1)", QStringLiteral("cool(1)=") + bad} << castTime;
         QTest::addRow("amplification \"%s\"", bad)
             << QStringList{"sk(0)", "sk(1)", QStringLiteral("enhance(1)=") + bad} << amplification;
         QTest::addRow("bonus attack \"%s\"", bad)
             << QStringList{"sk(0)", "sk(1)", QStringLiteral("adddam(1)=") + bad} << bonusAttack;
+        // clang-format on
     }
+    // clang-format off
     QTest::newRow("cast time before amplification") << QStringList{"sk(0)", "sk(1)", "enhance(0)=x", "cool(0)=x"} << castTime;
     QTest::newRow("earlier slot first") << QStringList{"sk(0)", "sk(3)", "cool(3)=x", "enhance(0)=x"} << amplification;
     QTest::newRow("a slot's bonus before the next slot's cast time")
@@ -255,6 +260,7 @@ void RotationTest::refused_data()
     QTest::newRow("one cast's damage beyond 32 bits") << QStringList{"sk(0)", "sk(1)", "Text44=1e9"} << tooLarge;
     QTest::newRow("damage per second beyond a double")
         << QStringList{"sk(0)", "sk(1)", "cool(*)=1e-300", "Text44=5e8", "Text37=2e-300"} << tooLarge;
+    // clang-format on
 }
 
 void RotationTest::refused()

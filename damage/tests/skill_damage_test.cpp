@@ -76,6 +76,7 @@ void SkillDamageTest::result_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("defaults: crit rate 50 gives the average") << QStringList{} << toQString(cdamage_cases::kDefaultResult);
     QTest::newRow("crit rate 0 gives the normal damage")
         << QStringList{"Text1=0"}
@@ -125,6 +126,7 @@ void SkillDamageTest::result_data()
         << QStringList{"Text3=1000000"}
         << lines({"스킬 데미지 : 2,400,189", "패널티 : 2029", "일반 데미지 : 2,398,175",
                   "크리티컬 적용 데미지 : 5,275,967", "평균데미지 : 3,837,071", "크확적용누적평균데미지 : 3,837,071"});
+    // clang-format on
 }
 
 void SkillDamageTest::result()

@@ -56,6 +56,7 @@ void HonorRankTest::result_data()
     QTest::addColumn<QString>("needed");
     QTest::addColumn<QString>("wexp");
 
+    // clang-format off
     QTest::newRow("defaults: one unit") << "1" << "10000" << "2" << "20,000" << "10,000" << "100";
     // Unit 1 earns at rank 5 and lifts it to 6; units 2 to 4 earn at rank 6 until 320,000 lifts it
     // to 7; units 5 to 8 earn at rank 7. Promoting against the next rank's base would give 1,100.
@@ -74,6 +75,7 @@ void HonorRankTest::result_data()
     QTest::newRow("target typed 02") << "1" << "10000" << "02" << "20,000" << "10,000" << "100";
     QTest::newRow("target typed 2.5") << "1" << "10000" << "2.5" << "20,000" << "10,000" << "100";
     QTest::newRow("target typed with blanks") << "1" << "10000" << " 3 " << "40,000" << "30,000" << "300";
+    // clang-format on
 }
 
 void HonorRankTest::result()
@@ -101,6 +103,7 @@ void HonorRankTest::refused_data()
     QTest::addColumn<QString>("message");
 
     // 1 to 3: each box must be a number, in box order; a rank must also fit 16 bits.
+    // clang-format off
     QTest::newRow("current rank letters") << "abc" << "x" << "y" << kBadCurrentRank;
     QTest::newRow("current rank empty") << "" << "10000" << "2" << kBadCurrentRank;
     QTest::newRow("current rank beyond 16 bits, before the points") << "40000" << "x" << "2" << kBadCurrentRank;
@@ -140,6 +143,7 @@ void HonorRankTest::refused_data()
     // After the nine: the tables end at rank 20.
     QTest::newRow("target 21") << "1" << "10000" << "21" << kBadTargetRank;
     QTest::newRow("target 32767") << "19" << "1020000000" << "32767" << kBadTargetRank;
+    // clang-format on
 }
 
 void HonorRankTest::refused()

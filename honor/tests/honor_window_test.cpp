@@ -157,11 +157,13 @@ void HonorWindowTest::calculateWritesTheThreeLines_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("defaults") << "1" << "10000" << "2" << kDefaultResult;
     QTest::newRow("running rank from 5 to 7")
         << "5" << "160000" << "7" << "7등급 기준 명예점수 : 640,000\n필요한 명예점수 : 480,000\nWexp 요구량 : 800";
     QTest::newRow("target typed 02")
         << "1" << "10000" << "02" << "02등급 기준 명예점수 : 20,000\n필요한 명예점수 : 10,000\nWexp 요구량 : 100";
+    // clang-format on
 }
 
 void HonorWindowTest::calculateWritesTheThreeLines()
@@ -191,6 +193,7 @@ void HonorWindowTest::refusedLeavesEverythingAsItWas_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("current rank") << "abc" << "10000" << "2" << "입력된 현재 명예등급이 올바르지 않습니다.";
     QTest::newRow("points") << "1" << "50%" << "2" << "입력된 현재 명예점수가 올바르지 않습니다.";
     QTest::newRow("target rank") << "1" << "10000" << "" << "입력된 목표 명예등급이 올바르지 않습니다.";
@@ -205,6 +208,7 @@ void HonorWindowTest::refusedLeavesEverythingAsItWas_data()
         << "1" << "20000" << "2"
         << "명예점수와 명예등급이 제대로 일치 하지 않습니다. 1등급의 명예점수 범위는 10,000~20,000점 사이입니다.";
     QTest::newRow("target above 20") << "1" << "10000" << "21" << "입력된 목표 명예등급이 올바르지 않습니다.";
+    // clang-format on
 }
 
 void HonorWindowTest::refusedLeavesEverythingAsItWas()

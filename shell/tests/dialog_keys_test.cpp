@@ -124,6 +124,7 @@ void DialogKeysTest::enterAndArrowsOnAChooser_data()
             return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(chooser, QString::fromUtf8(name))))
                      << QString::fromLatin1(chooser));
         };
+        // clang-format off
         *row("Return on 워리어") << "op(0)" << "Return" << 1;
         *row("keypad Enter on 포스 실더, 워리어 selected") << "op(4)" << "Num+Enter" << 1;
         *row("Space selects 포스 아처, Return opens it") << "op(3)" << "Space Return" << 4;
@@ -136,6 +137,7 @@ void DialogKeysTest::enterAndArrowsOnAChooser_data()
         *row("Left from 워리어 round to 포스 블레이더") << "op(0)" << "Left Return" << 6;
         *row("Up steps back as Left") << "op(0)" << "Up Up Return" << 5;
         *row("Right from 포스 블레이더 round to 워리어") << "op(0)" << "Left Right Right Return" << 2;
+        // clang-format on
     }
 }
 
@@ -167,6 +169,7 @@ void DialogKeysTest::enterOnABoxNeverTicksIt_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("toggled");
     QTest::addColumn<bool>("calculated");
+    // clang-format off
     QTest::newRow("Return on a ticked skill box calculates") << "skillcalc1" << "sk1(0)" << "Space Return" << QStringList{"sk1(0)"} << true;
     QTest::newRow("keypad Enter on a ticked upgrade box calculates")
         << "skillcalc6" << "usk10(11)" << "Space Num+Enter" << QStringList{"usk10(11)"} << true;
@@ -174,6 +177,7 @@ void DialogKeysTest::enterOnABoxNeverTicksIt_data()
     QTest::newRow("Space alone only ticks") << "skillcalc4" << "usk2(2)" << "Space" << QStringList{"usk2(2)"} << false;
     // The rotation tool presses its button on Enter in a text box only: on its boxes Enter does nothing.
     QTest::newRow("Return on a rotation slot's box") << "combocalc" << "sk(0)" << "Space Return" << QStringList{"sk(0)"} << false;
+    // clang-format on
 }
 
 void DialogKeysTest::enterOnABoxNeverTicksIt()
@@ -209,6 +213,7 @@ void DialogKeysTest::escClosesAChooserAndNoTool_data()
     QTest::addColumn<QString>("focused");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("closes");
+    // clang-format off
     QTest::newRow("skill cost chooser, on an option") << "cselect" << "op(2)" << "Esc" << true;
     QTest::newRow("stat chooser, on 확인") << "cselect2" << "Command1" << "Esc" << true;
     QTest::newRow("stat chooser, the window itself") << "cselect2" << "" << "Esc" << true;
@@ -217,6 +222,7 @@ void DialogKeysTest::escClosesAChooserAndNoTool_data()
     QTest::newRow("damage calculator, in a box typed into") << "cdamage" << "Text1" << "Backspace Esc" << false;
     QTest::newRow("skill sheet, on a ticked box") << "skillcalc2" << "sk1(0)" << "Space Esc" << false;
     QTest::newRow("stat sheet") << "statcalc1" << "lvl" << "Esc" << false;
+    // clang-format on
 }
 
 void DialogKeysTest::escClosesAChooserAndNoTool()

@@ -85,6 +85,7 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
         const char *text;
         TwipRect rect;
     };
+    // clang-format off
     const Expected controls[] = {
         {"Command1", "데미지 계산", {240, 240, 1695, 495}},      {"Command2", "피흡량 계산", {2280, 240, 1695, 495}},
         {"Command3", "스킬 비용 계산", {4320, 240, 1695, 495}},   {"Command4", "스텟 계산", {240, 960, 1695, 495}},
@@ -94,6 +95,7 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
         {"Label1", "제작자 Blog : https://blog.example.org/m", {240, 2400, 3495, 255}},
         {"Label2", "MintyFox Guild Cafe : cafe.example.org/guild", {240, 2640, 5895, 255}},
     };
+    // clang-format on
     for (const Expected &expected : controls) {
         QWidget *control = mainWindow()->findChild<QWidget *>(expected.name);
         QVERIFY2(control, expected.name);
@@ -263,9 +265,11 @@ void MainWindowTest::linksAreAnnouncedAsLinks_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
+    // clang-format off
     QTest::newRow("blog") << "Label1" << "제작자 Blog : https://blog.example.org/m" << "https://blog.example.org/m";
     QTest::newRow("cafe") << "Label2" << "MintyFox Guild Cafe : cafe.example.org/guild"
                           << "https://cafe.example.org/guild-home";
+    // clang-format on
 }
 
 void MainWindowTest::linksAreAnnouncedAsLinks()
@@ -330,9 +334,11 @@ void MainWindowTest::otherDamageToolsOpenAfreshAndClose_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("defaultText");
     QTest::addColumn<QString>("closeButton");
+    // clang-format off
     QTest::newRow("absorb") << "Command2" << WindowId::Absorb << "Text1" << "1000" << "Command2";
     QTest::newRow("combocalc") << "Command5" << WindowId::Combocalc << "Text37" << "30" << "Command3";
     QTest::newRow("m_penalty") << "Command8" << WindowId::MPenalty << "Text1" << "1500" << "Command2";
+    // clang-format on
 }
 
 void MainWindowTest::otherDamageToolsOpenAfreshAndClose()

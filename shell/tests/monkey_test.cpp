@@ -355,6 +355,7 @@ private:
     QString pasteText()
     {
         // Long numbers, long digit strings with separators and exponents, and plain noise.
+        // clang-format off
         static const std::array<QString, 10> kEdges = {
             QStringLiteral("1e308"),
             QStringLiteral("-1e308"),
@@ -367,6 +368,7 @@ private:
             QStringLiteral("99999999999999999999"),
             QStringLiteral("(5)"),
         };
+        // clang-format on
         switch (pick(4)) {
         case 0:
             return kEdges[pick(kEdges.size())];

@@ -126,6 +126,7 @@ void ShellDataTest::windowsLaunchesExplorerWithTheQuotedAddress_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("program");  // empty: nothing is started
     QTest::addColumn<QString>("argument");
+    // clang-format off
     QTest::newRow("usual") << "C:\\WINDOWS" << "https://blog.example.com/vantor" << "C:\\WINDOWS\\explorer.exe"
                            << "\"https://blog.example.com/vantor\"";
     QTest::newRow("windir with trailing backslash") << "D:\\Win\\" << "http://a.example.com" << "D:\\Win\\explorer.exe"
@@ -134,6 +135,7 @@ void ShellDataTest::windowsLaunchesExplorerWithTheQuotedAddress_data()
                                                        << "C:\\Windows\\explorer.exe" << "\"https://a.example.com/?x=1&y=2\"";
     QTest::newRow("no windir") << "" << "https://a.example.com" << "" << "";
     QTest::newRow("not a web address") << "C:\\Windows" << "C:\\Windows\\system32\\cmd.exe" << "" << "";
+    // clang-format on
 }
 
 void ShellDataTest::windowsLaunchesExplorerWithTheQuotedAddress()

@@ -170,6 +170,7 @@ void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly_data()
         for (int index = 0; index < upgradeBoxCount(rank - 1); ++index)
             everyUpgrade << QStringLiteral("usk%1(%2)").arg(rank).arg(index);
     }
+    // clang-format off
     QTest::newRow("sword over every upgrade box") << everyUpgrade << sword << kSwordPresetBoxes;
     QTest::newRow("sword, then magic: 오펜시브 센스 goes")
         << QStringList{} << QList<int>{0, 1} << kMagicPresetBoxes;
@@ -177,6 +178,7 @@ void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly_data()
     QTest::newRow("sword and magic skills survive")
         << QStringList{"sk1(0)", "sk10(1)", "sk4(11)", "usk10(9)"} << QList<int>{1, 0}
         << QStringList{"sk1(0)", "sk4(11)", "sk10(1)"} + kSwordPresetBoxes;
+    // clang-format on
 }
 
 void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly()

@@ -320,6 +320,7 @@ void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks_data()
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<bool>("calculates");
 
+    // clang-format off
     QTest::newRow("Space ticks, Return calculates") << 1 << "sk1(0)" << "Space Return" << QStringList{"sk1(0)"} << true;
     QTest::newRow("keypad Enter on an upgrade box")
         << 6 << "usk10(11)" << "Space Num+Enter" << QStringList{"usk10(11)"} << true;
@@ -329,6 +330,7 @@ void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks_data()
     QTest::newRow("Space alone only ticks") << 4 << "usk2(2)" << "Space" << QStringList{"usk2(2)"} << false;
     QTest::newRow("Return in the result box is a line break") << 5 << "Text1" << "Return" << QStringList{} << false;
     QTest::newRow("Return on 닫기 closes without calculating") << 1 << "Command4" << "Return" << QStringList{} << false;
+    // clang-format on
 }
 
 void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks()

@@ -149,6 +149,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
         std::array<const char *, kRankCount> labels;
         std::string (*boxName)(int, int);
     };
+    // clang-format off
     const Frame frames[] = {
         {"Frame1", skillRows, {240, 2160, 4200, 6240}, layout.frame1LabelTops.data(),
          {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9(0)", "Label9(1)"},
@@ -157,6 +158,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
          {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label18", "Label16", "Label17", "Label19"},
          &upgradeBoxName},
     };
+    // clang-format on
     for (const Frame &frame : frames) {
         for (int row = 0; row < kRankCount; ++row) {
             const auto r = static_cast<std::size_t>(row);

@@ -83,10 +83,12 @@ void StatSheetTest::attributesActOnTheirPresentPairsOnly_data()
     const QString noMagic = QStringLiteral("attack defence attackRate defenceRate");
     const QString noBody = QStringLiteral("magicAttack attackRate defenceRate");
     const char *classes[] = {"워리어", "블레이더", "위저드", "포스 아처", "포스 실더", "포스 블레이더"};
+    // clang-format off
     const QString expected[6][3] = {
         {all, noBody, all},    {all, noBody, all}, {noMagic, all, all},
         {noMagic, all, all},   {all, all, all},    {all, all, all},
     };
+    // clang-format on
     const char *attributes[] = {"힘", "지능", "민첩"};
     for (int c = 0; c < 6; ++c) {
         for (int a = 0; a < 3; ++a)
@@ -145,12 +147,14 @@ void StatSheetTest::coefficientsAreTheDoublesOfTheirFractions()
 
 void StatSheetTest::messages()
 {
+    // clang-format off
     const char *expected[] = {
         "레벨이 음수로 설정될수 없습니다.",  "힘은 음수로 설정될수 없습니다.",       "지능은 음수로 설정될수 없습니다.",
         "민첩은 음수로 설정될수 없습니다.",  "공격력이 음수로 설정될수 없습니다.",   "마법공격력이 음수로 설정될수 없습니다.",
         "방어력이 음수로 설정될수 없습니다.", "공격률이 음수로 설정될수 없습니다.",  "방어율이 음수로 설정될수 없습니다.",
         "HP가 음수로 설정될수 없습니다.",     "MP가 음수로 설정될수 없습니다.",
     };
+    // clang-format on
     for (std::size_t i = 0; i < kSheetBoxCount; ++i)
         QCOMPARE(toQString(belowZeroMessage(static_cast<SheetBox>(i))), QString::fromUtf8(expected[i]));
 }
@@ -181,23 +185,33 @@ void StatSheetTest::sequences_data()
     // Every class: its level-1 sheet, a level typed, ten points typed into each attribute, and
     // presses of every kind of button.
     const char *classes[] = {"워리어", "블레이더", "위저드", "포스 아처", "포스 실더", "포스 블레이더"};
+    // clang-format off
     const char *loaded[] = {"1 24 3 8 11 5 4 24 13 50 20", "1 16 3 16 11 5 4 65 38 50 20", "1 3 26 6 4 10 4 22 16 40 30",
                             "1 6 17 12 4 8 3 32 15 40 30", "1 15 11 9 10 7 8 27 14 45 25", "1 12 12 11 9 7 5 28 14 45 25"};
+    // clang-format on
+    // clang-format off
     const char *atLevel10[] = {"10 24 3 8 11 5 4 24 13 77 29", "10 16 3 16 11 5 4 65 38 77 29",
                                "10 3 26 6 4 10 4 22 16 58 48", "10 6 17 12 4 8 3 32 15 58 48",
                                "10 15 11 9 10 7 8 27 14 67 38", "10 12 12 11 9 7 5 28 14 67 38"};
+    // clang-format on
     const L tenPointsTyped[] = {{"Text1=34", "Text2=13", "Text3=18"}, {"Text1=26", "Text2=13", "Text3=26"},
                                 {"Text1=13", "Text2=36", "Text3=16"}, {"Text1=16", "Text2=27", "Text3=22"},
                                 {"Text1=25", "Text2=21", "Text3=19"}, {"Text1=22", "Text2=22", "Text3=21"}};
+    // clang-format off
     const char *tenPointsUp[] = {"1 34 13 18 16 10 6 49 26 50 20", "1 26 13 26 16 10 7 109 63 50 20",
                                  "1 13 36 16 8 14 7 83 31 40 30",  "1 16 27 22 8 12 6 57 27 40 30",
                                  "1 25 21 19 15 12 13 40 27 45 25", "1 22 22 21 14 13 8 53 26 45 25"};
+    // clang-format on
+    // clang-format off
     const L presses = {"Command1*3", "Command17*4", "Command19*2", "Command21*3",
                        "Command22",  "Command2",    "Command3",    "Command16"};
+    // clang-format on
     // Defence rate of the 포스 실더 shows 16, not 17: its accumulator has gathered 16.999999999999996.
+    // clang-format off
     const char *afterPresses[] = {"3 28 5 10 13 6 4 29 15 56 21", "3 20 5 18 13 6 5 77 45 56 21",
                                   "3 7 28 8 6 10 4 42 19 44 33",  "3 10 19 14 6 9 3 37 17 44 33",
                                   "3 19 13 11 12 8 9 30 16 50 27", "3 16 14 13 11 8 5 33 16 50 27"};
+    // clang-format on
     for (int c = 0; c < 6; ++c) {
         QTest::addRow("%s as loaded", classes[c]) << c + 1 << none << loaded[c] << none;
         QTest::addRow("%s level 1 to 10", classes[c]) << c + 1 << L{"lvl=10"} << atLevel10[c] << none;
@@ -207,6 +221,7 @@ void StatSheetTest::sequences_data()
     }
 
     // 워리어: one change against the same change typed key by key, and against ten presses.
+    // clang-format off
     QTest::newRow("strength 24 to 34 in one change") << 1 << L{"Text1=34"} << "1 34 3 8 14 6 5 28 15 50 20" << none;
     QTest::newRow("strength passing through 3") << 1 << L{"Text1=3"} << "1 3 3 8 4 2 1 15 8 50 20" << none;
     QTest::newRow("strength typed 3, 34") << 1 << L{"Text1:34"} << "1 34 3 8 14 6 5 28 15 50 20" << none;
@@ -325,6 +340,7 @@ void StatSheetTest::sequences_data()
                                                << "1000000000000006 24 3 8 11 5 4 24 13 50 20" << none;
     QTest::newRow("wizard strength 0, attack rate beyond double range pasted, then -")
         << 3 << L{"Text1=0", "Text1=1e308", "Command18"} << "1 1e308 26 6 3 10 3 10 15 40 30" << none;
+    // clang-format on
 }
 
 void StatSheetTest::sequences()
@@ -353,6 +369,7 @@ void StatSheetTest::valuesBehindTheBoxes_data()
     QTest::addColumn<QStringList>("values");  // "Text4=11.8": the accumulator, recorded level or attribute
 
     using L = QStringList;
+    // clang-format off
     QTest::newRow("loaded") << 1 << L{} << L{"lvl=1", "Text1=24", "Text4=11", "Text9=50"};
     QTest::newRow("strength + ten times")
         << 1 << L{"Command17*10"}
@@ -386,6 +403,7 @@ void StatSheetTest::valuesBehindTheBoxes_data()
     QTest::newRow("attack - on an empty box") << 1 << L{"Text4=", "Command4"} << L{"Text4=0"};
     QTest::newRow("attack + from 11.8 shown as 11")
         << 1 << L{"Text4=11.5", "Text1=25", "Command3"} << L{"Text4=12"};
+    // clang-format on
 }
 
 void StatSheetTest::valuesBehindTheBoxes()
@@ -425,9 +443,11 @@ void StatSheetTest::noRuleRecursesWithoutEnd_data()
     QTest::addColumn<QString>("text");
     // Texts whose whole part prints differently from the typed text, or whose printing does not
     // give back the same double: every rule must settle after rewriting its box once or twice.
+    // clang-format off
     for (const char *text : {"7.9", "-3", "-0.5", "0.99999999999999999", "1e20", "123456789012345678", "9999999999999999",
                              "-123456789012345678", "1,000", "(5)", "5-", "&HFF", "1d2", "4.9e-324", "1e308",
                              "-1e308", "1.7976931348623157e308", "-", "1e", "abc", "1e400", ""})
+    // clang-format on
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 

@@ -198,8 +198,10 @@ void StatSheetWindowTest::rows()
 
 void StatSheetWindowTest::opensWithTheClassTexts()
 {
+    // clang-format off
     const char *loaded[] = {"1 24 3 8 11 5 4 24 13 50 20", "1 16 3 16 11 5 4 65 38 50 20", "1 3 26 6 4 10 4 22 16 40 30",
                             "1 6 17 12 4 8 3 32 15 40 30", "1 15 11 9 10 7 8 27 14 45 25", "1 12 12 11 9 7 5 28 14 45 25"};
+    // clang-format on
     for (CharacterClass c : kAllClasses) {
         RecordingMessenger messenger;
         StatSheetWindow window(c, messenger);
@@ -214,6 +216,7 @@ void StatSheetWindowTest::playedLikeTheModel_data()
     QTest::addColumn<QStringList>("actions");
 
     using L = QStringList;
+    // clang-format off
     QTest::newRow("워리어 strength typed 3, 34") << 1 << L{"Text1:34"};
     QTest::newRow("워리어 strength pasted 34") << 1 << L{"Text1=34"};
     QTest::newRow("워리어 strength + ten times, - ten times") << 1 << L{"Command17*10", "Command18*10"};
@@ -230,6 +233,7 @@ void StatSheetWindowTest::playedLikeTheModel_data()
     QTest::newRow("포스 실더 level + three times, then typed 10") << 5 << L{"Command1*3", "lvl:10"};
     QTest::newRow("포스 블레이더 derived stats stepped") << 6 << L{"Command3*2", "Command6", "Command14*3", "Command15"};
     QTest::newRow("포스 블레이더 unfinished texts") << 6 << L{"Text2:-", "Text3:1e", "lvl:-", "Command1", "Command20"};
+    // clang-format on
 }
 
 void StatSheetWindowTest::playedLikeTheModel()

@@ -48,6 +48,7 @@ void ChatColoursTest::entries_data()
 
     // The game's colour list, runs of repeated entries as ranges; every entry gets its row. The
     // lowest byte of each colour text is red: "&H3303FF" is 255, 3, 51.
+    // clang-format off
     const struct {
         int first;
         int last;
@@ -63,6 +64,7 @@ void ChatColoursTest::entries_data()
         {47, 47, "253,171,0"},    {48, 48, "255,3,51"},    {49, 49, "251,255,255"}, {50, 50, "232,51,96"},
         {51, 77, "251,255,255"},
     };
+    // clang-format on
     int next = 0;
     for (const auto &run : runs) {
         QCOMPARE(run.first, next);  // the runs cover 0 to 77 without a gap

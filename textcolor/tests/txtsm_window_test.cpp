@@ -180,11 +180,13 @@ void TxtsmWindowTest::refusedLeavesThePreviewAsItWas_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("letters") << "abc" << "색상번호는 숫자로만 입력해야 합니다.";
     QTest::newRow("empty") << "" << "색상번호는 숫자로만 입력해야 합니다.";
     QTest::newRow("-0.2") << "-0.2" << "색상번호가 음수가 되서는 안됩니다.";
     QTest::newRow("77.4") << "77.4" << "색상번호는 0~77번 까지입니다.";
     QTest::newRow("beyond a double") << "1e400" << "색상번호는 0~77번 까지입니다.";
+    // clang-format on
 }
 
 void TxtsmWindowTest::refusedLeavesThePreviewAsItWas()
