@@ -8,9 +8,9 @@
 namespace vantor {
 
 enum class NumericFault {
-    NotANumber,      // the text was not numeric to begin with
-    Overflow,        // a value beyond the range of a double (or an infinity / NaN met on the way)
-    OutOfRange,      // an integer conversion outside its 16- or 32-bit range
+    NotANumber,  // the text was not numeric to begin with
+    Overflow,    // a value beyond the range of a double (or an infinity / NaN met on the way)
+    OutOfRange,  // an integer conversion outside its 16- or 32-bit range
     DivisionByZero,
 };
 

@@ -23,10 +23,13 @@ protected:
             watched->removeEventFilter(this);
             // Queued: the window's children are painted and the frame is flushed to the display
             // in the same pass as this event, so the job runs once that pass is over.
-            QMetaObject::invokeMethod(this, [this] {
-                m_then();
-                deleteLater();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_then();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

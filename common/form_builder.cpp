@@ -98,7 +98,8 @@ void applyColoursAndFont(const ControlRow &entry, QWidget *control)
             palette.setColor(QPalette::Text, colour);
         }
         if (entry.backColour)
-            palette.setColor(QPalette::Base, QColor(entry.backColour->red, entry.backColour->green, entry.backColour->blue));
+            palette.setColor(QPalette::Base,
+                             QColor(entry.backColour->red, entry.backColour->green, entry.backColour->blue));
         control->setPalette(palette);
     }
     if (entry.bold) {
@@ -154,8 +155,7 @@ QWidget *Form::find(std::string_view name) const
 
 void Form::failBinding(std::string_view name, const char *type) const
 {
-    qFatal("window %s has no control %s of type %s", m_windowName.c_str(),
-           std::string(name).c_str(), type);
+    qFatal("window %s has no control %s of type %s", m_windowName.c_str(), std::string(name).c_str(), type);
 }
 
 }  // namespace vantor

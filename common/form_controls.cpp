@@ -174,8 +174,8 @@ void drawPicture(QPainter &painter, const QRectF &area, Picture picture, QIcon::
         tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.74);
         tick.lineTo(box.left() + box.width() * 0.8, box.top() + box.height() * 0.28);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(disabled ? QColor(160, 160, 160) : Qt::black, 2 * unit, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(disabled ? QColor(160, 160, 160) : Qt::black, 2 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(tick);
     }
     painter.restore();

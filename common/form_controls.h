@@ -14,7 +14,6 @@
 class QComboBox;
 class QStyleOptionButton;
 
-
 namespace vantor {
 
 // A command button that Enter presses as well as Space, in any window, not only in dialogs. A

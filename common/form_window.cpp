@@ -23,8 +23,8 @@ namespace {
 Qt::WindowFlags windowFlagsFor(const WindowTable &table)
 {
     // A fixed single border: title, system menu and close box, no minimise or maximise.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     if (table.sizable)
         flags |= Qt::WindowMinMaxButtonsHint;
     return flags;

@@ -119,8 +119,7 @@ bool parseBody(std::string_view body, NumberText &number)
     if (number.digits.empty())
         return false;
 
-    if (i < body.size()
-        && (body[i] == 'E' || body[i] == 'e' || body[i] == 'D' || body[i] == 'd')) {
+    if (i < body.size() && (body[i] == 'E' || body[i] == 'e' || body[i] == 'D' || body[i] == 'd')) {
         ++i;
         bool negativeExponent = false;
         if (i < body.size() && (body[i] == '+' || body[i] == '-'))
@@ -205,9 +204,7 @@ DecimalForm decimalForm(double magnitude)
 {
     // "d.dddddddddddddde+XXX" at most.
     char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
-            .ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
     const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
 
     DecimalForm form;
@@ -243,8 +240,7 @@ Checked<double> decimalMagnitude(const NumberText &number)
     if (first == std::string::npos)
         return 0.0;
     // Power of ten of the first significant digit.
-    const std::int64_t leadExponent = number.integerDigits - 1 - static_cast<std::int64_t>(first)
-        + number.exponent;
+    const std::int64_t leadExponent = number.integerDigits - 1 - static_cast<std::int64_t>(first) + number.exponent;
     // Doubles reach from about 4.9e-324 to 1.8e308; well outside, the answer is already known.
     if (leadExponent > 400)
         return NumericFault::Overflow;
@@ -260,8 +256,7 @@ Checked<double> decimalMagnitude(const NumberText &number)
     }
     cleaned += 'e';
     char exponentText[24];
-    const auto exponentEnd =
-        std::to_chars(exponentText, exponentText + sizeof exponentText, leadExponent).ptr;
+    const auto exponentEnd = std::to_chars(exponentText, exponentText + sizeof exponentText, leadExponent).ptr;
     cleaned.append(exponentText, exponentEnd);
 
     double value = 0.0;

@@ -15,8 +15,8 @@ const ControlRow *findControl(const WindowTable &form, std::string_view name)
 
 bool fits(const TwipRect &rect, int width, int height)
 {
-    return rect.left >= 0 && rect.top >= 0 && rect.width > 0 && rect.height > 0
-        && rect.left + rect.width <= width && rect.top + rect.height <= height;
+    return rect.left >= 0 && rect.top >= 0 && rect.width > 0 && rect.height > 0 && rect.left + rect.width <= width
+        && rect.top + rect.height <= height;
 }
 
 bool namedByALabel(const WindowTable &form, std::string_view name)
@@ -86,8 +86,7 @@ std::vector<std::string> tableProblems(const WindowTable &form)
 {
     std::vector<std::string> problems;
     auto report = [&](const ControlRow &control, std::string_view what) {
-        problems.push_back(std::string(form.name) + "." + std::string(control.name) + ": "
-                           + std::string(what));
+        problems.push_back(std::string(form.name) + "." + std::string(control.name) + ": " + std::string(what));
     };
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const ControlRow &control = form.controls[i];
@@ -115,8 +114,7 @@ std::vector<std::string> tableProblems(const WindowTable &form)
             const ControlRow *buddy = findControl(form, control.buddy);
             if (control.kind != ControlKind::Label)
                 report(control, "only labels have buddies");
-            else if (buddy == nullptr || buddy->kind == ControlKind::Label
-                     || buddy->kind == ControlKind::Frame)
+            else if (buddy == nullptr || buddy->kind == ControlKind::Label || buddy->kind == ControlKind::Frame)
                 report(control, "buddy is not an input control");
         }
     }

@@ -21,8 +21,8 @@ enum class ControlKind {
     PictureButton,     // a command button showing only a small drawn picture
     Frame,             // a frame with a caption (or none) that holds other controls
     CheckBox,
-    OptionButton,      // one of a group: the option buttons of one frame (or window) exclude each other
-    ComboBox,          // an editable drop-down list, filled by code; typed text is never added to it
+    OptionButton,  // one of a group: the option buttons of one frame (or window) exclude each other
+    ComboBox,      // an editable drop-down list, filled by code; typed text is never added to it
 };
 
 // The small pictures of picture buttons, drawn by the program.
@@ -43,8 +43,8 @@ struct ControlRow {
     std::string_view name;    // objectName, as the window's players' guides call it: "Text1", "op(0)"
     std::string_view parent;  // the frame it stands in; empty for the window itself
     TwipRect rect;
-    std::string_view text;    // caption, or a text box's default text
-    std::string_view buddy;   // for a label: the box it names, announced with it by screen readers
+    std::string_view text;   // caption, or a text box's default text
+    std::string_view buddy;  // for a label: the box it names, announced with it by screen readers
     std::optional<Rgb> textColour;
     std::optional<Rgb> backColour;    // a text box's background
     bool clickable = false;           // a label that reacts to clicks (a link)

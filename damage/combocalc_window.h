@@ -21,7 +21,7 @@ public:
 
 private:
     struct SlotControls {
-        QCheckBox *ticked = nullptr;           // sk(i)
+        QCheckBox *ticked = nullptr;          // sk(i)
         std::array<QLineEdit *, 3> fields{};  // cool(i), enhance(i), adddam(i)
     };
 

@@ -73,8 +73,8 @@ Outcome resultText(const std::vector<TickedSlot> &ticked, const RotationResult &
 {
     const Checked<std::string> total = formatNumber(r.totalDamage, Pattern::Grouped);
     const Checked<double> perSecond = divide(r.totalDamage, r.elapsed);
-    const Checked<std::string> perSecondText =
-        perSecond ? formatNumber(*perSecond, Pattern::Grouped) : Checked<std::string>(perSecond.fault());
+    const Checked<std::string> perSecondText
+        = perSecond ? formatNumber(*perSecond, Pattern::Grouped) : Checked<std::string>(perSecond.fault());
     const Checked<std::string> elapsed = formatNumber(r.elapsed, Pattern::UpToTwoDecimals);
     if (!total || !perSecondText || !elapsed)
         return Outcome::numericFault();
@@ -93,7 +93,8 @@ Outcome resultText(const std::vector<TickedSlot> &ticked, const RotationResult &
         }
     }
 
-    std::string text = "- 총 데미지 : " + *total + " (초당 : " + *perSecondText + "), " + "총 소요시간 : " + *elapsed + "초";
+    std::string text
+        = "- 총 데미지 : " + *total + " (초당 : " + *perSecondText + "), " + "총 소요시간 : " + *elapsed + "초";
     text += kLineBreak;
     text += kLineBreak;
     text += "- 스킬 사용 횟수 : 총 " + numberToText(r.casts) + "회";
@@ -146,8 +147,9 @@ std::vector<std::string> rotationMessages()
     for (std::size_t i = 0; i < kSkillSlotCount; ++i)
         slots.push_back(i);
     std::vector<std::string> messages = messagesOf(checksOf(everyTicked, slots));
-    messages.insert(messages.end(), {std::string(kNoSkillTicked), std::string(kOneSkillTicked),
-                                     std::string(kTooManyCasts), std::string(kNoCastInWindow)});
+    messages.insert(messages.end(),
+                    {std::string(kNoSkillTicked), std::string(kOneSkillTicked), std::string(kTooManyCasts),
+                     std::string(kNoCastInWindow)});
     return messages;
 }
 

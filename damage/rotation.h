@@ -48,9 +48,9 @@ struct SkillSlotTexts {
 
 struct RotationTexts {
     std::array<SkillSlotTexts, kSkillSlotCount> skillSlots;  // not "slots", a macro in Qt code
-    std::string_view attack;      // Text44
-    std::string_view itemAmp;     // Text43, percent
-    std::string_view timeWindow;  // Text37, seconds
+    std::string_view attack;                                 // Text44
+    std::string_view itemAmp;                                // Text43, percent
+    std::string_view timeWindow;                             // Text37, seconds
 };
 
 // Casts the ticked skills in slot order, round and round, until the next cast would end after

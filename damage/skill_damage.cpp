@@ -7,8 +7,7 @@
 
 namespace vantor {
 
-double skillDamage(double attack, double skillAmplification, double itemAmplificationPercent,
-                   double skillBonusAttack)
+double skillDamage(double attack, double skillAmplification, double itemAmplificationPercent, double skillBonusAttack)
 {
     return (itemAmplificationPercent / 100 + skillAmplification) * attack + skillBonusAttack;
 }

@@ -12,8 +12,7 @@ namespace vantor {
 
 // Bonus attack + attack × (skill amplification + item amplification / 100); the same formula
 // drives the penalty and rotation calculators.
-double skillDamage(double attack, double skillAmplification, double itemAmplificationPercent,
-                   double skillBonusAttack);
+double skillDamage(double attack, double skillAmplification, double itemAmplificationPercent, double skillBonusAttack);
 
 // The texts of the ten input boxes in the window's table order, which is the order they are
 // checked in: Text1 critical rate (percent), Text2 critical damage (percent), Text3 attack,

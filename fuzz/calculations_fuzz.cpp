@@ -127,7 +127,8 @@ void colour(const Boxes &b)
     check(preview.entry < kChatColourCount && static_cast<double>(preview.entry) == std::nearbyint(*number),
           "the entry is the number rounded half to even", b[0]);
     const Rgb &wanted = colours[preview.entry];
-    check(preview.colour.red == wanted.red && preview.colour.green == wanted.green && preview.colour.blue == wanted.blue,
+    check(preview.colour.red == wanted.red && preview.colour.green == wanted.green
+              && preview.colour.blue == wanted.blue,
           "the entry's colour", b[0]);
     check(preview.text == b[1], "the text shown unchanged", b[1]);
 }
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case 3: skillCost(rest); break;
     case 4: honor(Boxes(rest)); break;
     case 5: colour(Boxes(rest)); break;
-    // clang-format on
+        // clang-format on
     }
     return 0;
 }

@@ -46,7 +46,8 @@ inline bool showsNonFinite(std::string_view text)
 {
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
         const auto lower = [&](std::size_t j) { return static_cast<char>(text[i + j] | 0x20); };
-        if ((lower(0) == 'i' && lower(1) == 'n' && lower(2) == 'f') || (lower(0) == 'n' && lower(1) == 'a' && lower(2) == 'n'))
+        if ((lower(0) == 'i' && lower(1) == 'n' && lower(2) == 'f')
+            || (lower(0) == 'n' && lower(1) == 'a' && lower(2) == 'n'))
             return true;
     }
     return false;

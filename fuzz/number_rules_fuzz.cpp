@@ -143,8 +143,8 @@ void checkPattern(double value, Pattern pattern)
         if (pattern == Pattern::TwoDecimals)
             check(fraction.size() == 2, "#,###.00 keeps both decimals", text);
         else
-            check(fraction.size() <= 2 && (fraction.empty() || fraction.back() != '0'),
-                  "#,###.## drops trailing zeros", text);
+            check(fraction.size() <= 2 && (fraction.empty() || fraction.back() != '0'), "#,###.## drops trailing zeros",
+                  text);
     }
     if (pattern == Pattern::Grouped)
         check(*formatNumber(value, Pattern::GroupedMillions) == text, "#,###,### prints as #,###", text);

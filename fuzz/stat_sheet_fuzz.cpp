@@ -39,11 +39,11 @@ class Player {
 public:
     explicit Player(CharacterClass c)
         : m_sheet(
-              c, [this](std::string_view text) { heard(text); },
-              [this](SheetBox box, const std::string &) {
-                  m_playerText[indexOf(box)] = false;
-                  m_changed[indexOf(box)] = true;
-              })
+            c, [this](std::string_view text) { heard(text); },
+            [this](SheetBox box, const std::string &) {
+                m_playerText[indexOf(box)] = false;
+                m_changed[indexOf(box)] = true;
+            })
     {
         m_changed.fill(true);
         checkSettled("loaded");
@@ -109,8 +109,8 @@ public:
             check(after.attributes[a] == before.attributes[a] - 1, "attribute \"-\" takes one point", button.name);
             check(after.attributes[a] >= 0, "attribute \"-\" keeps the attribute at zero or above", button.name);
         } else {
-            check(after.accumulators[indexOf(derivedStatOf(button.box))] >= 0,
-                  "\"-\" keeps its stat at zero or above", button.name);
+            check(after.accumulators[indexOf(derivedStatOf(button.box))] >= 0, "\"-\" keeps its stat at zero or above",
+                  button.name);
         }
     }
 

@@ -36,8 +36,9 @@ bool displayMissing()
 int main(int argc, char *argv[])
 {
     if (displayMissing()) {
-        std::fprintf(stderr, "vantor: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                             "start it on a desktop, or without one as: xvfb-run %s (xvfb-run is in the package xvfb)\n",
+        std::fprintf(stderr,
+                     "vantor: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                     "start it on a desktop, or without one as: xvfb-run %s (xvfb-run is in the package xvfb)\n",
                      argv[0]);
         return 1;
     }

@@ -23,8 +23,8 @@ extern const std::span<const MenuEntry> kMenuEntries;
 extern const std::span<const WindowId> kMainUnloadCascade;
 
 // The "^^" button's notice: a feature in preparation, and an invitation to suggest ideas.
-inline constexpr std::string_view kNoticeText =
-    "준비중인 기능입니다. ㄹ;\r\n좋은 아이디어가 있으시면 제작자 블로그에 댓글 남겨주세요.";
+inline constexpr std::string_view kNoticeText
+    = "준비중인 기능입니다. ㄹ;\r\n좋은 아이디어가 있으시면 제작자 블로그에 댓글 남겨주세요.";
 
 // The link labels print these before their addresses.
 inline constexpr std::string_view kMakerBlogPrefix = "제작자 Blog : ";

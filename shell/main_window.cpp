@@ -15,8 +15,7 @@
 
 namespace vantor {
 
-MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links,
-                       const AddressSettings &addresses)
+MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links, const AddressSettings &addresses)
     : FormWindow(kMainForm), m_windows(windows)
 {
     for (const MenuEntry &entry : kMenuEntries) {

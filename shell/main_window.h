@@ -5,7 +5,6 @@
 #include "common/window_id.h"
 #include "shell/addresses.h"
 
-
 namespace vantor {
 
 class LinkOpener;

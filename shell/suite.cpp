@@ -27,7 +27,8 @@ void registerWindows(WindowManager &windows, const Services &services)
         return new ClassChooserWindow(WindowId::Cselect, &skillSheetWindow, windows, services.messenger);
     });
     for (CharacterClass c : kAllClasses) {
-        windows.registerWindow(skillSheetWindow(c), [c, &services] { return new SkillSheetWindow(c, services.messenger); });
+        windows.registerWindow(skillSheetWindow(c),
+                               [c, &services] { return new SkillSheetWindow(c, services.messenger); });
     }
     windows.registerWindow(WindowId::MPenalty, [&services] {
         return makeMPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle).release();
@@ -38,8 +39,7 @@ void registerWindows(WindowManager &windows, const Services &services)
         return new ClassChooserWindow(WindowId::Cselect2, &sheetWindow, windows, services.messenger);
     });
     for (CharacterClass c : kAllClasses) {
-        windows.registerWindow(sheetWindow(c),
-                               [c, &services] { return new StatSheetWindow(c, services.messenger); });
+        windows.registerWindow(sheetWindow(c), [c, &services] { return new StatSheetWindow(c, services.messenger); });
     }
     windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
     windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });

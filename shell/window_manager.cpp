@@ -82,11 +82,11 @@ void WindowManager::place(FormWindow &window, const QMargins &frame) const
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
-    window.place(placeWindow(
-        window.formSize().width(), window.formSize().height(),
-        {.left = frame.left(), .top = frame.top(), .right = frame.right(), .bottom = frame.bottom()},
-        {.x = area.x(), .y = area.y(), .width = area.width(), .height = area.height()},
-        window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window), m_desktop.windowSystem));
+    window.place(
+        placeWindow(window.formSize().width(), window.formSize().height(),
+                    {.left = frame.left(), .top = frame.top(), .right = frame.right(), .bottom = frame.bottom()},
+                    {.x = area.x(), .y = area.y(), .width = area.width(), .height = area.height()},
+                    window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window), m_desktop.windowSystem));
 }
 
 QMargins WindowManager::knownFrame() const

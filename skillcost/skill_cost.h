@@ -21,7 +21,7 @@ struct SheetTicks {
 };
 
 struct SkillCostResult {
-    std::int64_t skills = 0;  // the ticked sword and magic skills
+    std::int64_t skills = 0;    // the ticked sword and magic skills
     std::int64_t upgrades = 0;  // the ticked upgrade skills
     std::int64_t total = 0;
     friend bool operator==(const SkillCostResult &, const SkillCostResult &) = default;

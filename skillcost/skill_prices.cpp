@@ -414,9 +414,8 @@ const std::array<UpgradeSkill, 12> kUpgradeSkills = {{
 
 int upgradeBoxCount(int row)
 {
-    return static_cast<int>(std::ranges::count_if(kUpgradeSkills, [row](const UpgradeSkill &skill) {
-        return skill.firstRow <= row;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(kUpgradeSkills, [row](const UpgradeSkill &skill) { return skill.firstRow <= row; }));
 }
 
 std::int32_t upgradeRowPrice(int row)

@@ -57,9 +57,9 @@ SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger, std::
     // The sheet has no text box; Enter on a ticked or unticked box calculates, Space ticks.
     pressOnEnterAnywhere(calculateButton);
     connect(form().get<QPushButton>("Command2"), &QPushButton::clicked, this,
-        [this] { changeTicks([](SheetTicks &ticks) { applyUpgradePreset(ticks, UpgradePreset::Sword); }); });
+            [this] { changeTicks([](SheetTicks &ticks) { applyUpgradePreset(ticks, UpgradePreset::Sword); }); });
     connect(form().get<QPushButton>("Command3"), &QPushButton::clicked, this,
-        [this] { changeTicks([](SheetTicks &ticks) { applyUpgradePreset(ticks, UpgradePreset::Magic); }); });
+            [this] { changeTicks([](SheetTicks &ticks) { applyUpgradePreset(ticks, UpgradePreset::Magic); }); });
     connect(form().get<QPushButton>("Command4"), &QPushButton::clicked, this, &SkillSheetWindow::closeByButton);
     connect(form().get<QPushButton>("Command5"), &QPushButton::clicked, this, [this] { changeTicks(&clearSheet); });
 }

@@ -1,7 +1,6 @@
 // The class chooser's table, and the skill sheets' tables generated from each class's skills.
 #include "skillcost/skillcost_forms.h"
 
-
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>

@@ -298,7 +298,7 @@ void StatSheet::stepLevel(int direction)
         // clang-format off
         for (auto [box, perLevel] : {std::pair{SheetBox::Hp, m_growth.hpPerLevel},
                                      std::pair{SheetBox::Mp, m_growth.mpPerLevel}}) {
-        // clang-format on
+            // clang-format on
             const std::optional<double> value = readValue(text(box));
             if (!value || floorNumber(*value) - perLevel < 0) {
                 message(box);

@@ -32,7 +32,7 @@ struct TextPreview {
     std::optional<Outcome> refused;
     std::size_t entry = 0;  // when not refused: the entry chosen
     Rgb colour;             // its colour
-    std::string text;  // when not refused: the text to show, unchanged
+    std::string text;       // when not refused: the text to show, unchanged
 };
 
 TextPreview previewText(const ChatColours &colours, std::string_view text, std::string_view colourNumber);

@@ -38,7 +38,8 @@ std::vector<std::string> textsWith(const Boxes &boxes, const QStringList &change
         const auto box = std::ranges::find_if(boxes, [&name](const auto &b) { return b.name == name; });
         if (box == std::ranges::end(boxes))
             qFatal("no box %s", name.c_str());
-        texts[static_cast<std::size_t>(box - std::ranges::begin(boxes))] = change.section(QLatin1Char('='), 1).toStdString();
+        texts[static_cast<std::size_t>(box - std::ranges::begin(boxes))]
+            = change.section(QLatin1Char('='), 1).toStdString();
     }
     return texts;
 }

@@ -6,12 +6,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -37,8 +37,8 @@ constexpr std::array kFixtureControls = {
 };
 // clang-format on
 
-constexpr WindowTable kFixture{.name = "fixture", .caption = "시험 창", .clientWidth = 4860, .clientHeight = 2250,
-                               .controls = kFixtureControls};
+constexpr WindowTable kFixture{
+    .name = "fixture", .caption = "시험 창", .clientWidth = 4860, .clientHeight = 2250, .controls = kFixtureControls};
 
 // A window whose one button counts its presses, with Enter wired to it in one of the window
 // base's two ways: in the text boxes, or anywhere no control takes Enter for itself.
@@ -91,8 +91,8 @@ constexpr std::array kKindControls = {
 };
 // clang-format on
 
-constexpr WindowTable kKinds{.name = "kinds", .caption = "종류", .clientWidth = 6400, .clientHeight = 2600,
-                             .controls = kKindControls};
+constexpr WindowTable kKinds{
+    .name = "kinds", .caption = "종류", .clientWidth = 6400, .clientHeight = 2600, .controls = kKindControls};
 
 // The kinds fixture with its ticked picture button as the one that Enter presses anywhere.
 class EnterAnywhereWindow : public CountingWindow {
@@ -212,11 +212,13 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
         for (int i = 0; i < 12; ++i)
             names.push_back("cool(" + std::to_string(i) + ")");
         for (int i = 0; i < 12; ++i)
-            controls.push_back({.kind = ControlKind::TextBox, .name = names[i], .rect = {120, 120 + 300 * i, 600, 270}});
+            controls.push_back(
+                {.kind = ControlKind::TextBox, .name = names[i], .rect = {120, 120 + 300 * i, 600, 270}});
         std::string windowName = "combocalc";
-        form = std::make_unique<Form>(WindowTable{.name = windowName, .caption = "c", .clientWidth = 1000,
-                                                  .clientHeight = 4000, .controls = controls},
-                                      window.get());
+        form = std::make_unique<Form>(
+            WindowTable{
+                .name = windowName, .caption = "c", .clientWidth = 1000, .clientHeight = 4000, .controls = controls},
+            window.get());
         // Reuse the text the table pointed into before it goes.
         for (std::string &name : names)
             name.assign(name.size(), '#');
@@ -236,7 +238,7 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
         // clang-format off
         table->add({.kind = ControlKind::Button, .name = table->keep("sk(" + std::to_string(i) + ")"),
                     .rect = {120, 120 + 300 * i, 600, 255}, .text = table->keep(std::to_string(i) + "번 스킬")});
-        // clang-format on
+    // clang-format on
     QVERIFY(tableProblems(table->table()).empty());
     QWidget other;
     Form generated(table->table(), &other);
@@ -449,8 +451,8 @@ void FormBuilderTest::aLongButtonCaptionBreaksIntoLines()
         ControlRow{.kind = ControlKind::Button, .name = "Command2", .rect = {2040, 120, 1695, 495}, .text = "닫기"},
     };
     // clang-format on
-    constexpr WindowTable table{.name = "buttons", .caption = "버튼", .clientWidth = 3855, .clientHeight = 735,
-                                .controls = controls};
+    constexpr WindowTable table{
+        .name = "buttons", .caption = "버튼", .clientWidth = 3855, .clientHeight = 735, .controls = controls};
     FormWindow window(table);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

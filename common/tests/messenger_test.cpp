@@ -104,8 +104,9 @@ void MessengerTest::theBoxOpensCentredOverTheActiveWindow()
 
     QVERIFY(applicationModal);
     const QPoint offset = boxCentre - window->frameGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 2,
-             qPrintable(QStringLiteral("box centre is %1, %2 off the window's centre").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(
+        offset.manhattanLength() <= 2,
+        qPrintable(QStringLiteral("box centre is %1, %2 off the window's centre").arg(offset.x()).arg(offset.y())));
 }
 
 void MessengerTest::aWindowDestroyedUnderItsBoxTakesTheBoxAlong()
@@ -130,10 +131,10 @@ void MessengerTest::ctrlCInTheTextCopiesTheBoxOrWhatIsSelected_data()
 {
     QTest::addColumn<int>("selectedLength");  // -1: the focus stays on the OK button
     QTest::addColumn<QString>("copied");
-    const QString wholeBox = QStringLiteral(
-        "---------------------------\r\nVantor\r\n---------------------------\r\n"
-        "주소: https://a.example.com/x\r\n---------------------------\r\n확인   \r\n"
-        "---------------------------\r\n");
+    const QString wholeBox
+        = QStringLiteral("---------------------------\r\nVantor\r\n---------------------------\r\n"
+                         "주소: https://a.example.com/x\r\n---------------------------\r\n확인   \r\n"
+                         "---------------------------\r\n");
     QTest::newRow("on the OK button: the whole box") << -1 << wholeBox;
     QTest::newRow("nothing selected: the whole box") << 0 << wholeBox;
     QTest::newRow("the address selected: the address alone") << 23 << "https://a.example.com/x";

@@ -59,13 +59,15 @@ void OutcomeTest::boxesAreCheckedByTheirPlace()
     const std::array<std::string_view, 4> long_ = {"1", "2,000", "3", "x"};
     QVERIFY(!readBoxes(checks, long_, values));
     QCOMPARE(values, (std::array<double, 3>{1, 2000, 3}));
-    QCOMPARE(messagesOf(checks), (std::vector<std::string>{"first", "second", "third", std::string(kNumericFaultMessage)}));
+    QCOMPARE(messagesOf(checks),
+             (std::vector<std::string>{"first", "second", "third", std::string(kNumericFaultMessage)}));
 }
 
 void OutcomeTest::everyMessageOfTheChecksIsListedOnce()
 {
     // A box checked under two rules with one message, as the rotation's cast times are.
-    const std::array<FieldCheck, 3> checks = {{{"", "first"}, {"", "second", FieldRule::Zero}, {"", "first", FieldRule::Negative}}};
+    const std::array<FieldCheck, 3> checks
+        = {{{"", "first"}, {"", "second", FieldRule::Zero}, {"", "first", FieldRule::Negative}}};
     QCOMPARE(messagesOf(checks), (std::vector<std::string>{"first", "second", std::string(kNumericFaultMessage)}));
 }
 
@@ -148,11 +150,14 @@ void OutcomeTest::theFirstFailingCheckInOrderIsReported()
 
 void OutcomeTest::resultLinesJoinWithCrLf()
 {
-    const Outcome joined = joinResultLines({{"a : ", std::string("1")}, {"", std::string("")}, {"c : ", std::string("")}});
+    const Outcome joined
+        = joinResultLines({{"a : ", std::string("1")}, {"", std::string("")}, {"c : ", std::string("")}});
     QVERIFY(joined.hasResult());
     QCOMPARE(joined.resultText(), std::string("a : 1\r\n\r\nc : "));
 
-    const Outcome faulted = joinResultLines({{"a : ", std::string("1")}, {"b : ", formatNumber(std::numeric_limits<double>::infinity(), Pattern::Grouped)}});
+    const Outcome faulted
+        = joinResultLines({{"a : ", std::string("1")},
+                           {"b : ", formatNumber(std::numeric_limits<double>::infinity(), Pattern::Grouped)}});
     QVERIFY(!faulted.hasResult());
     QCOMPARE(faulted.shownMessage(), (Message{std::string(kNumericFaultMessage), MessageKind::Error}));
 }

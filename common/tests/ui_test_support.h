@@ -12,17 +12,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
-#include <QTest>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -38,14 +38,14 @@
 // The same with a step run before the application is made, as the program names itself before
 // anything reaches the windowing system.
 #define VANTOR_WINDOW_TEST_MAIN_AFTER(first, TestObject) \
-    int main(int argc, char *argv[])                    \
-    {                                                   \
-        first;                                          \
-        QApplication app(argc, argv);                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);        \
-        ::vantor::applyApplicationLook(app);            \
-        TestObject tc;                                  \
-        return QTest::qExec(&tc, argc, argv);           \
+    int main(int argc, char *argv[])                     \
+    {                                                    \
+        first;                                           \
+        QApplication app(argc, argv);                    \
+        app.setAttribute(Qt::AA_Use96Dpi, true);         \
+        ::vantor::applyApplicationLook(app);             \
+        TestObject tc;                                   \
+        return QTest::qExec(&tc, argc, argv);            \
     }
 
 namespace vantor::testing {
@@ -75,7 +75,10 @@ public:
     QStringList calls;
 
 private:
-    void record(const char *what, WindowId id) { calls << QString::fromLatin1(what) + QLatin1Char(' ') + toQString(windowName(id)); }
+    void record(const char *what, WindowId id)
+    {
+        calls << QString::fromLatin1(what) + QLatin1Char(' ') + toQString(windowName(id));
+    }
 };
 
 // Closes and reports any modal widget that appears, so a forgotten seam fails the test instead
@@ -277,7 +280,10 @@ inline QStringList clippedCaptions(const QWidget *window)
     auto check = [&](const QWidget *control, const QString &text, int room) {
         const int needed = control->fontMetrics().horizontalAdvance(text);
         if (!text.isEmpty() && needed > room)
-            clipped << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(control->objectName(), text).arg(needed).arg(room);
+            clipped << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                           .arg(control->objectName(), text)
+                           .arg(needed)
+                           .arg(room);
     };
     for (const QLabel *label : window->findChildren<QLabel *>())
         check(label, label->text(), label->contentsRect().width());

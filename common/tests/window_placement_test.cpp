@@ -89,8 +89,8 @@ void WindowPlacementTest::placement()
     QCOMPARE(placed.largestClientHeight, expected.largestClientHeight);
     // Where the window system places windows itself the same placement is asked for, and a
     // window that scrolls may be resized too; one that fits stays exactly as it is.
-    const WindowPlacement itsOwn =
-        placeWindow(formWidth, formHeight, frame, area, kScrollBar, WindowSystem::PlacesItself);
+    const WindowPlacement itsOwn
+        = placeWindow(formWidth, formHeight, frame, area, kScrollBar, WindowSystem::PlacesItself);
     QCOMPARE(itsOwn.resizable, expected.scrolls);
     WindowPlacement sameButSizable = itsOwn;
     sameButSizable.resizable = false;

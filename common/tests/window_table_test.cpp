@@ -134,7 +134,8 @@ void FormTest::chooserTablesOpenOnTheFirstClass()
         const WindowTable &table = classChooserForm(chooser);
         // Exactly one class selected as the chooser opens: 워리어.
         QCOMPARE(std::ranges::count_if(table.controls, &ControlRow::checked), 1);
-        QCOMPARE(std::ranges::find_if(table.controls, &ControlRow::checked)->name, classOptionName(CharacterClass::Warrior));
+        QCOMPARE(std::ranges::find_if(table.controls, &ControlRow::checked)->name,
+                 classOptionName(CharacterClass::Warrior));
     }
     QCOMPARE(classOptionName(CharacterClass::Warrior), std::string_view("op(0)"));
     QCOMPARE(classOptionName(CharacterClass::ForceBlader), std::string_view("op(5)"));

@@ -49,11 +49,12 @@ std::unique_ptr<FormWindow> openWindow(const QString &name, Messenger &messenger
 
 const char *resultBoxOf(const QString &window)
 {
-    return window == QLatin1String("m_penalty") ? "Text2"
-        : window == QLatin1String("combocalc")  ? "text1"
-                                                : "Text5";
+    if (window == QLatin1String("m_penalty"))
+        return "Text2";
+    if (window == QLatin1String("combocalc"))
+        return "text1";
+    return "Text5";
 }
-
 
 // What the player does before a click of Command1: "Text1=3000" retypes a box, "sk(3)" or
 // "Command4" clicks a check box or a button.
@@ -98,9 +99,9 @@ const QString kRotationAllTicked = lines(
      "", "- 스킬 별 데미지 : ",
      "1번 스킬 : 2,279, 2번 스킬 : 2,246, 3번 스킬 : 2,185, 4번 스킬 : 2,172, 5번 스킬 : 2,112, 6번 스킬 : 1,883, "
      "7번 스킬 : 2,156, 8번 스킬 : 2,185, 9번 스킬 : 2,378, 0번 스킬 : 2,315, -번 스킬 : 2,307, =번 스킬 : 1,883, "});
-const QString kRotationSlots1And8 =
-    lines({"- 총 데미지 : 8,928 (초당 : 1,116), 총 소요시간 : 8.초", "", "- 스킬 사용 횟수 : 총 4회",
-           "1번 스킬 : 2회, 8번 스킬 : 2회, ", "", "- 스킬 별 데미지 : ", "1번 스킬 : 2,279, 8번 스킬 : 2,185, "});
+const QString kRotationSlots1And8
+    = lines({"- 총 데미지 : 8,928 (초당 : 1,116), 총 소요시간 : 8.초", "", "- 스킬 사용 횟수 : 총 4회",
+             "1번 스킬 : 2회, 8번 스킬 : 2회, ", "", "- 스킬 별 데미지 : ", "1번 스킬 : 2,279, 8번 스킬 : 2,185, "});
 
 }  // namespace
 

@@ -16,11 +16,11 @@ using hp_absorb_cases::kBoxes;
 
 namespace {
 
-
 // The actual cap K, the uncapped amount T and the amount per monster R, as the four lines show them.
 QString shown(const char *cap, const char *uncapped, const char *perMonster)
 {
-    return QStringLiteral("실제 피흡 상한 수치 : %1\r\n이론 상 피흡량(상한 미적용) : %2\r\n\r\n몬스터 1마리 당 실제 피흡량 : %3")
+    return QStringLiteral(
+               "실제 피흡 상한 수치 : %1\r\n이론 상 피흡량(상한 미적용) : %2\r\n\r\n몬스터 1마리 당 실제 피흡량 : %3")
         .arg(QLatin1String(cap), QLatin1String(uncapped), QLatin1String(perMonster));
 }
 

@@ -17,12 +17,11 @@ using level_penalty_cases::kBoxes;
 
 namespace {
 
-
 // The first two lines with the article's three lines after an empty one.
 QString withArticle(const char *penalty, const char *defence)
 {
-    return QStringList{QString::fromUtf8(penalty), QString::fromUtf8(defence), "", "몬스터 레벨을 모르시면",
-                       toQString(kArticle), "에서 확인하시기 바랍니다."}
+    return QStringList{QString::fromUtf8(penalty), QString::fromUtf8(defence), "",
+                       "몬스터 레벨을 모르시면",   toQString(kArticle),        "에서 확인하시기 바랍니다."}
         .join(QStringLiteral("\r\n"));
 }
 

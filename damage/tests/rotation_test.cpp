@@ -14,7 +14,6 @@ using namespace vantor;
 
 namespace {
 
-
 QString lines(const QStringList &shown)
 {
     return shown.join(QStringLiteral("\r\n"));
@@ -78,8 +77,8 @@ private:
 const QString kAllDamages = QStringLiteral(
     "1번 스킬 : 2,279, 2번 스킬 : 2,246, 3번 스킬 : 2,185, 4번 스킬 : 2,172, 5번 스킬 : 2,112, 6번 스킬 : 1,883, "
     "7번 스킬 : 2,156, 8번 스킬 : 2,185, 9번 스킬 : 2,378, 0번 스킬 : 2,315, -번 스킬 : 2,307, =번 스킬 : 1,883, ");
-const QString kFirstFiveDamages =
-    QStringLiteral("1번 스킬 : 2,279, 2번 스킬 : 2,246, 3번 스킬 : 2,185, 4번 스킬 : 2,172, 5번 스킬 : 2,112, ");
+const QString kFirstFiveDamages
+    = QStringLiteral("1번 스킬 : 2,279, 2번 스킬 : 2,246, 3번 스킬 : 2,185, 4번 스킬 : 2,172, 5번 스킬 : 2,112, ");
 
 }  // namespace
 

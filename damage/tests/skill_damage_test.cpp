@@ -16,7 +16,6 @@ using cdamage_cases::kBoxes;
 
 namespace {
 
-
 QString lines(const QStringList &shown)
 {
     return shown.join(QStringLiteral("\r\n"));
@@ -67,8 +66,9 @@ void SkillDamageTest::skillDamageKeepsTheGamesOrder()
 
     // QCOMPARE on doubles is fuzzy; the last bit decides how a half rounds.
     const double actual = skillDamage(attack, skillAmp, itemAmpPercent, skillBonus);
-    QVERIFY2(actual == expected, qPrintable(QStringLiteral("got %1, expected %2")
-                                                .arg(QString::number(actual, 'g', 17), QString::number(expected, 'g', 17))));
+    QVERIFY2(actual == expected,
+             qPrintable(QStringLiteral("got %1, expected %2")
+                            .arg(QString::number(actual, 'g', 17), QString::number(expected, 'g', 17))));
 }
 
 void SkillDamageTest::result_data()

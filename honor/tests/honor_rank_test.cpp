@@ -11,7 +11,6 @@ using namespace vantor;
 
 namespace {
 
-
 Outcome compute(const QString &current, const QString &points, const QString &target)
 {
     const std::string c = current.toStdString();
@@ -31,7 +30,8 @@ const QString kBeyondTop = QStringLiteral("현재 명예점수는 이미 명예�
 
 QString rangeMessage(const char *rank, const char *from, const char *to)
 {
-    return QStringLiteral("명예점수와 명예등급이 제대로 일치 하지 않습니다. %1등급의 명예점수 범위는 %2~%3점 사이입니다.")
+    return QStringLiteral(
+               "명예점수와 명예등급이 제대로 일치 하지 않습니다. %1등급의 명예점수 범위는 %2~%3점 사이입니다.")
         .arg(QLatin1String(rank), QLatin1String(from), QLatin1String(to));
 }
 

@@ -21,8 +21,8 @@ using vantor::testing::retype;
 
 namespace {
 
-const QString kDefaultResult = QStringLiteral("2등급 기준 명예점수 : 20,000\n필요한 명예점수 : 10,000\nWexp 요구량 : 100");
-
+const QString kDefaultResult
+    = QStringLiteral("2등급 기준 명예점수 : 20,000\n필요한 명예점수 : 10,000\nWexp 요구량 : 100");
 
 QStringList items(const QComboBox *list)
 {
@@ -56,7 +56,6 @@ struct OpenWindow {
     QComboBox *targetRank() const { return get<QComboBox>("Combo2"); }
     QPlainTextEdit *result() const { return get<QPlainTextEdit>("Text2"); }
 };
-
 
 }  // namespace
 
@@ -261,7 +260,8 @@ void HonorWindowTest::inputsAreAnnouncedWithTheirLabels()
     // A drop-down list is announced by its text here, with the label that names it (and its
     // frame) as its labels.
     QStringList labels;
-    for (const auto &relation : QAccessible::queryAccessibleInterface(open.get<QWidget>("Combo2"))->relations(QAccessible::Label))
+    for (const auto &relation :
+         QAccessible::queryAccessibleInterface(open.get<QWidget>("Combo2"))->relations(QAccessible::Label))
         labels << relation.first->object()->objectName();
     QVERIFY2(labels.contains(QStringLiteral("Label3")), qPrintable(labels.join(QLatin1Char(' '))));
 }

@@ -107,8 +107,8 @@ std::optional<Sample> runOnce(const char *program)
         if (got <= 0)
             break;
         received.append(buffer, static_cast<std::size_t>(got));
-        if (const auto at = received.find("first-frame "); at != std::string::npos
-            && received.find('\n', at) != std::string::npos)
+        if (const auto at = received.find("first-frame ");
+            at != std::string::npos && received.find('\n', at) != std::string::npos)
             frameNs = std::atoll(received.c_str() + at + 12);
     }
     std::optional<Sample> sample;
@@ -116,8 +116,8 @@ std::optional<Sample> runOnce(const char *program)
         const double cpu = cpuMs(pid);
         std::this_thread::sleep_for(kIdleWait);
         if (const auto rss = residentMiB(pid)) {
-            const long long startedNs =
-                std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+            const long long startedNs
+                = std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
             sample = Sample{static_cast<double>(*frameNs - startedNs) / 1e6, cpu, *rss};
         }
     }

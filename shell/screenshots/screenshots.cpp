@@ -29,7 +29,7 @@ namespace {
 // The choosers greet the player with a hint when they open; a picture has no one to read it.
 class SilentMessenger final : public vantor::Messenger {
 public:
-    void showMessage(std::string_view, vantor::MessageKind) override { }
+    void showMessage(std::string_view, vantor::MessageKind) override {}
 };
 
 class NoBrowser final : public vantor::LinkOpener {
@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
 
     SilentMessenger messenger;
     NoBrowser links;
-    const vantor::Services services {messenger, links, vantor::builtInAddresses()};
+    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
     vantor::WindowManager windows([] {});
     vantor::registerWindows(windows, services);
 
@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
         const QString file = folder.filePath(name + suffix + QStringLiteral(".png"));
         if (window->scrollArea() != nullptr) {
             std::fprintf(stderr, "screenshots: %s (%d x %d) does not fit the screen (%d x %d)\n", qPrintable(name),
-                window->formSize().width(), window->formSize().height(), room.width(), room.height());
+                         window->formSize().width(), window->formSize().height(), room.width(), room.height());
             ++failures;
         } else if (!savePicture(window, file)) {
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));

@@ -85,8 +85,9 @@ void DialogKeysTest::initTestCase()
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     QTest::keyClick(&plain, Qt::Key_Return);
-    QVERIFY2(plain.isChecked(), "GNOME's platform theme is not in force: is qt6-gtk-platformtheme installed, "
-                                "and has GTK a display?");
+    QVERIFY2(plain.isChecked(),
+             "GNOME's platform theme is not in force: is qt6-gtk-platformtheme installed, "
+             "and has GTK a display?");
 }
 
 void DialogKeysTest::init()
@@ -151,7 +152,8 @@ void DialogKeysTest::enterAndArrowsOnAChooser()
     openAndPress(chooser, focused, keys);
     if (QTest::currentTestFailed())
         return;
-    const QString sheetPrefix = chooser == QStringLiteral("cselect") ? QStringLiteral("skillcalc") : QStringLiteral("statcalc");
+    const QString sheetPrefix
+        = chooser == QStringLiteral("cselect") ? QStringLiteral("skillcalc") : QStringLiteral("statcalc");
     for (int number = 1; number <= 6; ++number) {
         const WindowId sheet = windowNamed(sheetPrefix + QString::number(number));
         QCOMPARE(m_suite->windows().isLoaded(sheet), number == opened);

@@ -263,7 +263,8 @@ void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
         named << name;
         const QWidget *built = window->findChild<QWidget *>(name);
         QVERIFY2(built != nullptr, qPrintable(name));
-        QVERIFY2(built->inherits(classOf(control)), qPrintable(name + QLatin1Char(' ') + built->metaObject()->className()));
+        QVERIFY2(built->inherits(classOf(control)),
+                 qPrintable(name + QLatin1Char(' ') + built->metaObject()->className()));
         const QString parent = control.parent.empty() ? toQString(windowName(id)) : toQString(control.parent);
         QCOMPARE(built->parentWidget()->objectName(), parent);
         QCOMPARE(built->geometry(), pixels(control.rect));

@@ -53,10 +53,7 @@ public:
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     // Puts this opener first on the PATH.
-    void install() const
-    {
-        qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + g_path);
-    }
+    void install() const { qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + g_path); }
     bool started() const { return QFile::exists(m_folder.filePath(QStringLiteral("arguments"))); }
     QByteArray arguments() const { return read(QStringLiteral("arguments")); }
     // Whether its process is still there; false once it has ended and been collected.
@@ -85,10 +82,7 @@ private slots:
     void aRefusedAddressStartsNothing();
 
 private:
-    QLabel *link(const char *name) const
-    {
-        return m_windows->window(WindowId::Main)->findChild<QLabel *>(name);
-    }
+    QLabel *link(const char *name) const { return m_windows->window(WindowId::Main)->findChild<QLabel *>(name); }
 
     RecordingMessenger m_messenger;
     std::unique_ptr<SystemLinkOpener> m_links;

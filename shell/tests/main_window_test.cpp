@@ -135,8 +135,9 @@ void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
 {
     // The chooser asks for a class before it shows, with 워리어 selected.
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    QCOMPARE(m_suite->messenger.messages,
-             (std::vector{Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}}));
+    QCOMPARE(
+        m_suite->messenger.messages,
+        (std::vector{Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}}));
     FormWindow *chooser = m_windows->window(WindowId::Cselect);
     QVERIFY(chooser && chooser->isVisible());
     QVERIFY(chooser->findChild<QRadioButton *>("op(0)")->isChecked());

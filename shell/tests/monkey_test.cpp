@@ -79,7 +79,7 @@ std::map<WindowId, Messages> messagesByWindow()
     };
     add(WindowId::Main,
         std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
-            linkNotOpenedMessage(kTestAddresses.guildCafe)},
+                   linkNotOpenedMessage(kTestAddresses.guildCafe)},
         MessageKind::Information);
     add(WindowId::Cdamage, skillDamageMessages());
     add(WindowId::MPenalty, levelPenaltyMessages());
@@ -98,7 +98,7 @@ std::map<WindowId, Messages> messagesByWindow()
 }
 
 // The controls of one window instance: those the monkey plays on, and the boxes it watches.
-struct Controls{
+struct Controls {
     QPointer<FormWindow> window;
     QList<QWidget *> targets;
     QList<QWidget *> watched;
@@ -331,8 +331,8 @@ private:
             return typeInto(id, control, control);
         if (qobject_cast<ClickableLabel *>(control)) {
             m_links.refuse = chance(0.3);
-            return play(
-                id, control, QStringLiteral("click link"), [control] { QTest::mouseClick(control, Qt::LeftButton); });
+            return play(id, control, QStringLiteral("click link"),
+                        [control] { QTest::mouseClick(control, Qt::LeftButton); });
         }
         if (chance(0.1)) {
             return play(id, control, QStringLiteral("Space"), [control] {
@@ -402,17 +402,17 @@ private:
             const bool over = pick(3) == 2;
             const QString text = over ? numberText() : randomText(1 + int(pick(8)));
             return play(id, control,
-                QStringLiteral("type \"%1\"%2").arg(text, over ? QStringLiteral(" over all") : QString()),
-                [box, text, over] {
-                    if (over)
-                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                    for (QChar c : text) {
-                        if (c.unicode() < 0x80)
-                            QTest::keyClick(box, char(c.unicode()));
-                        else
-                            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-                    }
-                });
+                        QStringLiteral("type \"%1\"%2").arg(text, over ? QStringLiteral(" over all") : QString()),
+                        [box, text, over] {
+                            if (over)
+                                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                            for (QChar c : text) {
+                                if (c.unicode() < 0x80)
+                                    QTest::keyClick(box, char(c.unicode()));
+                                else
+                                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                            }
+                        });
         }
         case 2:
             return play(id, control, QStringLiteral("Enter"), [box] { QTest::keyClick(box, Qt::Key_Return); });
@@ -420,15 +420,15 @@ private:
             const QString text = pasteText();
             const bool replace = chance(0.7);
             return play(id, control,
-                QStringLiteral("paste %1 characters \"%2\"%3")
-                    .arg(text.size())
-                    .arg(text.left(24), replace ? QStringLiteral(" over all") : QString()),
-                [box, text, replace] {
-                    QGuiApplication::clipboard()->setText(text);
-                    if (replace)
-                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-                });
+                        QStringLiteral("paste %1 characters \"%2\"%3")
+                            .arg(text.size())
+                            .arg(text.left(24), replace ? QStringLiteral(" over all") : QString()),
+                        [box, text, replace] {
+                            QGuiApplication::clipboard()->setText(text);
+                            if (replace)
+                                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                        });
         }
         case 4:
             return play(id, control, QStringLiteral("empty"), [box] {
@@ -508,11 +508,11 @@ private:
                 if (other != id)
                     return fail(QStringLiteral("%1 %2 changed from \"%3\" to \"%4\"")
                                     .arg(toQString(windowName(other)), watched[i]->objectName(),
-                                        earlier->second.second[i].left(40), state.second[i].left(40)));
+                                         earlier->second.second[i].left(40), state.second[i].left(40)));
                 if (intoBox && watched[i] != control && m_controls[other].inputs.contains(watched[i]))
                     return fail(QStringLiteral("input box %1 changed from \"%2\" to \"%3\"")
                                     .arg(watched[i]->objectName(), earlier->second.second[i].left(40),
-                                        state.second[i].left(40)));
+                                         state.second[i].left(40)));
             }
         }
         for (std::size_t i = messagesBefore; i < m_messenger.messages.size(); ++i) {
@@ -616,11 +616,12 @@ void MonkeyTest::randomEventsBreakNothing()
         const auto [distinct, all] = monkey.distinctMessages();
         qInfo("monkey: %d events in %lld ms, %d program runs, %lld messages (%lld of the %lld texts), %lld links; "
               "%zu windows reached: %s",
-            monkey.events(), static_cast<long long>(clock.elapsed()), monkey.sessions(),
-            static_cast<long long>(monkey.messages()), static_cast<long long>(distinct), static_cast<long long>(all),
-            static_cast<long long>(monkey.links()), monkey.reachedCount(),
-            qPrintable(monkey.reached().join(QLatin1Char(' '))));
-        QVERIFY2(monkey.reachedCount() == kAllWindows.size(),
+              monkey.events(), static_cast<long long>(clock.elapsed()), monkey.sessions(),
+              static_cast<long long>(monkey.messages()), static_cast<long long>(distinct), static_cast<long long>(all),
+              static_cast<long long>(monkey.links()), monkey.reachedCount(),
+              qPrintable(monkey.reached().join(QLatin1Char(' '))));
+        QVERIFY2(
+            monkey.reachedCount() == kAllWindows.size(),
             qPrintable(
                 QStringLiteral("seed %1 reached only: %2").arg(seed).arg(monkey.reached().join(QLatin1Char(' ')))));
     }

@@ -276,8 +276,8 @@ void ScreenFitTest::everyDesignTextShowsWhole()
             // Whole, and inside the frame: the frame is drawn over the text, so a text that
             // runs into it loses columns.
             const int frame = qRound(scale);
-            const bool whole = first == wideFirst && last == wideLast && first >= frame
-                && last < qRound(width * scale) - frame;
+            const bool whole
+                = first == wideFirst && last == wideLast && first >= frame && last < qRound(width * scale) - frame;
             if (!whole) {
                 cut << QStringLiteral("%1 \"%2\": ink %3–%4 of %5 device pixels, %6–%7 unclipped")
                            .arg(box->objectName(), text)

@@ -1,8 +1,8 @@
 // The shell's tables and the rules for which addresses reach a browser, and how.
+#include "common/window_id.h"
 #include "shell/addresses.h"
 #include "shell/link_launch.h"
 #include "shell/main_forms.h"
-#include "common/window_id.h"
 
 #include <QProcess>
 #include <QTest>
@@ -106,7 +106,8 @@ void ShellDataTest::webAddresses()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VANTOR_ADDRESS"), QString::fromUtf8(address));
     cmake.setProcessEnvironment(environment);
-    cmake.start(QStringLiteral(VANTOR_CMAKE_COMMAND), {QStringLiteral("-P"), QStringLiteral(VANTOR_WEB_ADDRESS_VERDICT_SCRIPT)});
+    cmake.start(QStringLiteral(VANTOR_CMAKE_COMMAND),
+                {QStringLiteral("-P"), QStringLiteral(VANTOR_WEB_ADDRESS_VERDICT_SCRIPT)});
     QVERIFY(cmake.waitForFinished(10000));
     QCOMPARE(cmake.exitCode(), 0);
     QCOMPARE(cmake.readAllStandardError().trimmed(), opened ? QByteArray("accepted") : QByteArray("refused"));

@@ -17,8 +17,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 #include <array>
+#include <functional>
 #include <memory>
 
 using namespace vantor;
@@ -110,7 +110,8 @@ void WaylandTest::appeared(WindowId id)
     qInfo("%s: form %dx%d, frame %d %d %d %d, on a %dx%d output: %s at %dx%d, %dx%d to %dx%d", name.constData(),
           shown->formSize().width(), shown->formSize().height(), frame.left(), frame.top(), frame.right(),
           frame.bottom(), output->geometry().width(), output->geometry().height(), qPrintable(kind), shown->width(),
-          shown->height(), shown->minimumWidth(), shown->minimumHeight(), shown->maximumWidth(), shown->maximumHeight());
+          shown->height(), shown->minimumWidth(), shown->minimumHeight(), shown->maximumWidth(),
+          shown->maximumHeight());
     m_appeared << id;
     m_seen.write((shown->windowTitle() + QLatin1Char('\t') + kind + QLatin1Char('\n')).toUtf8());
     m_seen.flush();
@@ -133,7 +134,8 @@ void WaylandTest::everyToolOpensThroughTheMenuAndTheChoosers()
     }
     for (const WindowId chooser : {WindowId::Cselect, WindowId::Cselect2}) {
         for (CharacterClass c : kAllClasses) {
-            click(WindowId::Main, chooser == WindowId::Cselect ? QStringLiteral("Command3") : QStringLiteral("Command4"));
+            click(WindowId::Main,
+                  chooser == WindowId::Cselect ? QStringLiteral("Command3") : QStringLiteral("Command4"));
             appeared(chooser);
             // op(0) to op(5) stand for the classes 1 to 6.
             click(chooser, QStringLiteral("op(%1)").arg(static_cast<int>(c) - 1));

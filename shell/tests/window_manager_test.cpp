@@ -21,8 +21,10 @@ namespace {
 constexpr std::array kControls = {
     ControlRow{.kind = ControlKind::Button, .name = "Command1", .rect = {120, 120, 1500, 375}, .text = "다시"},
 };
-constexpr WindowTable kMainStandIn{.name = "main", .caption = "main", .clientWidth = 3000, .clientHeight = 1500, .controls = kControls};
-constexpr WindowTable kHonorStandIn{.name = "honor", .caption = "honor", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+constexpr WindowTable kMainStandIn{
+    .name = "main", .caption = "main", .clientWidth = 3000, .clientHeight = 1500, .controls = kControls};
+constexpr WindowTable kHonorStandIn{
+    .name = "honor", .caption = "honor", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 
 struct Log {
     int built = 0;
@@ -59,8 +61,10 @@ public:
     }
 };
 
-constexpr WindowTable kCselect2StandIn{.name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
-constexpr WindowTable kStatcalc3StandIn{.name = "statcalc3", .caption = "statcalc3", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+constexpr WindowTable kCselect2StandIn{
+    .name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
+constexpr WindowTable kStatcalc3StandIn{
+    .name = "statcalc3", .caption = "statcalc3", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 
 // A desktop that frames a window only once it is on the screen, as most do under X11: until
 // then the window has no frame it knows of.
@@ -156,7 +160,8 @@ void WindowManagerTest::firstShowCentresLaterShowsOnlyRaise()
     FormWindow *window = m_windows->window(WindowId::Honor);
     QVERIFY(window->isVisible());
     const QRect available = window->screen()->availableGeometry();
-    QCOMPARE(window->geometry().center(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), available).center());
+    QCOMPARE(window->geometry().center(),
+             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), available).center());
 
     window->move(3, 4);
     m_windows->show(WindowId::Honor);

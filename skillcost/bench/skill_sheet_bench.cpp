@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
         std::ranges::sort(builds);
         std::ranges::sort(opens);
         std::printf("skillcalc%d  %6.2f  %6.2f            %6.2f  %6.2f  %6.2f\n", number, builds[kRuns / 2],
-            builds.back(), first, opens[kRuns / 2], opens.back());
+                    builds.back(), first, opens[kRuns / 2], opens.back());
     }
     return 0;
 }

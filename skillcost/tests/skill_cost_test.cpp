@@ -9,7 +9,6 @@ using namespace vantor;
 
 namespace {
 
-
 // The box a name such as "sk1(3)" or "usk10(11)" stands for.
 std::vector<bool>::reference box(SheetTicks &ticks, const QString &name)
 {
@@ -18,7 +17,8 @@ std::vector<bool>::reference box(SheetTicks &ticks, const QString &name)
     const int row = name.mid(upgrade ? 3 : 2, open - (upgrade ? 3 : 2)).toInt() - 1;
     const int index = name.mid(open + 1, name.size() - open - 2).toInt();
     auto &rows = upgrade ? ticks.upgrades : ticks.skills;
-    if (row < 0 || row >= kRankCount || index < 0 || index >= static_cast<int>(rows[static_cast<std::size_t>(row)].size()))
+    if (row < 0 || row >= kRankCount || index < 0
+        || index >= static_cast<int>(rows[static_cast<std::size_t>(row)].size()))
         qFatal("no box %s", qPrintable(name));
     return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
 }

@@ -17,7 +17,6 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-
 }  // namespace
 
 class SkillPricesTest : public QObject {
@@ -143,7 +142,8 @@ void SkillPricesTest::boxesPlayersLookUp()
     QFETCH(QString, caption);
     QFETCH(int, price);
 
-    const PricedSkill &skill = skillClass(CharacterClass(number)).rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(box)];
+    const PricedSkill &skill
+        = skillClass(CharacterClass(number)).rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(box)];
     QCOMPARE(toQString(skill.caption), caption);
     QCOMPARE(skill.price, price);
 }

@@ -20,7 +20,6 @@ using vantor::testing::RecordingMessenger;
 
 namespace {
 
-
 QList<QCheckBox *> boxesOf(const QWidget &window)
 {
     return window.findChildren<QCheckBox *>();
@@ -59,13 +58,14 @@ Ink inkOf(const QImage &window, const QCheckBox *box)
     const QRect area(box->mapTo(box->window(), QPoint(0, 0)), box->size());
     QStyleOptionButton option;
     option.initFrom(box);
-    const int indicatorRight =
-        area.left() + box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).right();
+    const int indicatorRight
+        = area.left() + box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).right();
     const QColor background = box->palette().color(QPalette::Window);
     auto painted = [&](int x, int y) {
         const QColor colour = window.pixelColor(x, y);
         return std::abs(colour.red() - background.red()) + std::abs(colour.green() - background.green())
-            + std::abs(colour.blue() - background.blue()) > 48;
+            + std::abs(colour.blue() - background.blue())
+            > 48;
     };
     Ink ink;
     bool previousRowHadCaption = false;
@@ -232,7 +232,8 @@ void SkillSheetWindowTest::everyBoxShowsWholeAndClicksAlone()
         // No other box's rectangle, which takes the clicks inside it, reaches what this one shows.
         for (const QCheckBox *other : boxes) {
             if (other != box)
-                QVERIFY2(!ink.all.intersects(geometryInWindow(other)), qPrintable(name + " under " + other->objectName()));
+                QVERIFY2(!ink.all.intersects(geometryInWindow(other)),
+                         qPrintable(name + " under " + other->objectName()));
         }
 
         // A player's click on the tick box, then on the caption, toggles that box alone.

@@ -13,7 +13,6 @@ using namespace vantor;
 
 namespace {
 
-
 const ControlRow *find(const WindowTable &form, std::string_view name)
 {
     const auto found = std::ranges::find(form.controls, name, &ControlRow::name);
@@ -104,7 +103,8 @@ void SkillcostFormsTest::sheet()
         wrapped += tall;
         for (const ControlRow *other : boxes) {
             if (other != box && other->parent == box->parent)
-                QVERIFY2(!overlap(box->rect, other->rect), (std::string(box->name) + " " + std::string(other->name)).c_str());
+                QVERIFY2(!overlap(box->rect, other->rect),
+                         (std::string(box->name) + " " + std::string(other->name)).c_str());
         }
     }
     QCOMPARE(wrapped, 3);

@@ -25,8 +25,8 @@ inline SheetBox boxNamed(const QString &name)
 
 inline const StepButton &buttonNamed(const QString &name)
 {
-    const auto found =
-        std::ranges::find_if(kStepButtons, [&](const StepButton &b) { return toQString(b.name) == name; });
+    const auto found
+        = std::ranges::find_if(kStepButtons, [&](const StepButton &b) { return toQString(b.name) == name; });
     if (found == kStepButtons.end())
         qFatal("no button %s", qPrintable(name));
     return *found;

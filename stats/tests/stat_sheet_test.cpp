@@ -119,9 +119,8 @@ void StatSheetTest::attributesActOnTheirPresentPairsOnly()
 
 void StatSheetTest::coefficientsAreTheDoublesOfTheirFractions()
 {
-    auto coefficient = [](CharacterClass c, Attribute a, DerivedStat s) {
-        return exactly(*growthFor(c).coefficientOf(a, s));
-    };
+    auto coefficient
+        = [](CharacterClass c, Attribute a, DerivedStat s) { return exactly(*growthFor(c).coefficientOf(a, s)); };
     using C = CharacterClass;
     using A = Attribute;
     using S = DerivedStat;
@@ -164,9 +163,8 @@ void StatSheetTest::stepButtonsCoverEveryBoxBothWays()
     for (std::size_t i = 0; i < kSheetBoxCount; ++i) {
         const auto box = static_cast<SheetBox>(i);
         for (int direction : {+1, -1}) {
-            const auto found = std::ranges::count_if(kStepButtons, [&](const StepButton &b) {
-                return b.box == box && b.direction == direction;
-            });
+            const auto found = std::ranges::count_if(
+                kStepButtons, [&](const StepButton &b) { return b.box == box && b.direction == direction; });
             QVERIFY2(found == 1, boxName(box).data());
         }
     }
@@ -176,7 +174,7 @@ void StatSheetTest::sequences_data()
 {
     QTest::addColumn<int>("characterClass");
     QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("texts");          // lvl Text1 … Text10 after the actions
+    QTest::addColumn<QString>("texts");             // lvl Text1 … Text10 after the actions
     QTest::addColumn<QStringList>("messageBoxes");  // whose message was shown, in order
 
     using L = QStringList;
@@ -447,7 +445,7 @@ void StatSheetTest::noRuleRecursesWithoutEnd_data()
     for (const char *text : {"7.9", "-3", "-0.5", "0.99999999999999999", "1e20", "123456789012345678", "9999999999999999",
                              "-123456789012345678", "1,000", "(5)", "5-", "&HFF", "1d2", "4.9e-324", "1e308",
                              "-1e308", "1.7976931348623157e308", "-", "1e", "abc", "1e400", ""})
-    // clang-format on
+        // clang-format on
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 

@@ -17,7 +17,6 @@ QString shown(const Rgb &colour)
     return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
 }
 
-
 TextPreview preview(const QString &text, const QString &colourNumber)
 {
     const std::string shown = text.toStdString();

@@ -22,7 +22,6 @@ namespace {
 const QString kDefaultText = QStringLiteral("#*#*#*#*#*#*");
 const QColor kBlack(0, 0, 0);
 
-
 // Built and loaded as the window manager does when the menu opens the preview.
 struct OpenWindow {
     RecordingMessenger messenger;
@@ -37,7 +36,6 @@ struct OpenWindow {
     QColor previewColour() const { return preview()->palette().color(QPalette::Text); }
     QColor previewBackground() const { return preview()->palette().color(QPalette::Base); }
 };
-
 
 // How many pixels of the box as drawn have exactly that colour.
 int pixelsOf(QWidget *box, const QColor &colour)
