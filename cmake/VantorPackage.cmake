@@ -21,4 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every window is drawn in NanumBarunGothic; without it "." can read as ",".
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-nanum)
 
+# For Windows: a zip and an installer instead.
+if(WIN32)
+  include(VantorWindowsPackage)
+endif()
+
 include(CPack)
