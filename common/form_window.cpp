@@ -1,6 +1,7 @@
 // Window flags, closing and the calculate-button conventions shared by all windows.
 #include "common/form_window.h"
 
+#include "common/keep_on_top.h"
 #include "common/messenger.h"
 #include "common/outcome.h"
 #include "common/qt_text.h"
@@ -31,6 +32,7 @@ Qt::WindowFlags windowFlagsFor(const FormSpec &table)
 FormWindow::FormWindow(const FormSpec &table)
     : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this), m_formSize(size()), m_sizable(table.sizable)
 {
+    addKeepOnTopKeys(this);
 }
 
 void FormWindow::setClientSize(const QSize &size)
