@@ -6,7 +6,9 @@
 set(CPACK_GENERATOR ZIP NSIS)
 # The folder as it is, at the top of the zip and of the installation.
 unset(CPACK_PACKAGING_INSTALL_PREFIX)
-set(CPACK_PACKAGE_FILE_NAME "Vantor-${PROJECT_VERSION}-windows-x64")
+# The downloads' name; CPack itself leaves its own variable set to the source package's name.
+set(VANTOR_WINDOWS_PACKAGE "Vantor-${PROJECT_VERSION}-windows-x64")
+set(CPACK_PACKAGE_FILE_NAME "${VANTOR_WINDOWS_PACKAGE}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Vantor)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Vantor)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
@@ -17,7 +19,8 @@ string(REGEX REPLACE "^Name=" "" VANTOR_MENU_NAME "${desktop_name}")
 set(CPACK_PACKAGE_EXECUTABLES vantor "${VANTOR_MENU_NAME}")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_DISPLAY_NAME "${VANTOR_MENU_NAME}")
-set(CPACK_NSIS_PACKAGE_NAME "${VANTOR_MENU_NAME} ${PROJECT_VERSION}")
+# The installer's title and the Start menu folder.
+set(CPACK_NSIS_PACKAGE_NAME "${VANTOR_MENU_NAME}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME vantor.exe)
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/desktop/icons/vantor.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/desktop/icons/vantor.ico")
@@ -42,6 +45,14 @@ foreach(change
   endif()
   string(REPLACE "${from}" "${to}" nsis "${nsis}")
 endforeach()
+# A 64-bit installer for the 64-bit program: it runs wherever the program does, Wine without its
+# 32-bit half included.
+# After the template's first line, which begins with its byte order mark.
+string(FIND "${nsis}" "\n" first_line_end)
+math(EXPR rest_begin "${first_line_end} + 1")
+string(SUBSTRING "${nsis}" 0 ${rest_begin} first_line)
+string(SUBSTRING "${nsis}" ${rest_begin} -1 rest)
+set(nsis "${first_line}Target amd64-unicode\n${rest}")
 set(nsis_template_dir "${PROJECT_BINARY_DIR}/nsis-template")
 file(WRITE "${nsis_template_dir}/NSIS.template.in" "${nsis}")
 # CPack takes a template of that name from the module path before its own.
