@@ -1,9 +1,27 @@
-# The Windows build (cross-built here with MinGW-w64, see scripts/windows): every test program
+# The Windows build. Cross-built here with MinGW-w64 (see scripts/windows), every test program
 # runs under Wine through windows/wine-run, configured here before any target exists so that
 # each test takes it as its emulator. Included only when building for Windows.
 
 # The icon and version information are a Windows resource.
 enable_language(RC)
+
+# The compiler's runtime, which every program of a MinGW build needs beside it.
+set(VANTOR_WINDOWS_RUNTIME)
+if(MINGW)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll}")
+    endif()
+    file(REAL_PATH "${path}" path)
+    list(APPEND VANTOR_WINDOWS_RUNTIME "${path}")
+  endforeach()
+endif()
+
+if(NOT CMAKE_CROSSCOMPILING)
+  return()
+endif()
 
 find_program(VANTOR_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(VANTOR_WINE NAMES wine64 wine)
@@ -12,18 +30,6 @@ find_program(VANTOR_WINESERVER NAMES wineserver64 wineserver)
 if(NOT VANTOR_WINE OR NOT VANTOR_WINESERVER)
   message(FATAL_ERROR "The Windows build runs its tests under Wine: install the package wine64 (scripts/windows does)")
 endif()
-
-# The compiler's runtime, which every program of the build needs beside it.
-set(VANTOR_WINDOWS_RUNTIME)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
-                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll}")
-  endif()
-  file(REAL_PATH "${path}" path)
-  list(APPEND VANTOR_WINDOWS_RUNTIME "${path}")
-endforeach()
 
 # Folders as a Windows program sees them: the root of the machine is Wine's drive Z:.
 function(vantor_wine_path out)
