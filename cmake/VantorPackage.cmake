@@ -1,6 +1,6 @@
 # The Debian package: what `cmake --install` puts under the prefix, under /usr, with the shared
 # libraries' packages found from the binary (dpkg-shlibdeps) and the interface font's package.
-# Built with: cpack --config build/dev/CPackConfig.cmake (in build/dev: cpack -G DEB).
+# Built with: (cd build/release && cpack), after the release build (see the README).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantor)

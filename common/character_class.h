@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace vantor {
@@ -21,5 +22,11 @@ inline constexpr std::array kAllClasses = {
     CharacterClass::Warrior,     CharacterClass::Blader,        CharacterClass::Wizard,
     CharacterClass::ForceArcher, CharacterClass::ForceShielder, CharacterClass::ForceBlader,
 };
+
+// Its place in kAllClasses, in a chooser's options and among the sheets: 0 for 워리어.
+constexpr std::size_t indexOf(CharacterClass c)
+{
+    return static_cast<std::size_t>(c) - 1;
+}
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 #include "common/class_chooser_forms.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 
 namespace vantor {
@@ -21,13 +22,35 @@ constexpr std::array kControls = {
     ControlSpec{.kind = K::Button, .name = "Command1", .rect = {1320, 1800, 1815, 375}, .text = "확인"},
 };
 
+constexpr FormSpec kCselectForm{
+    .name = "cselect",
+    .caption = "스킬비 계산",
+    .clientWidth = 4455,
+    .clientHeight = 2295,
+    .controls = kControls,
+};
+
+constexpr FormSpec kCselect2Form{
+    .name = "cselect2",
+    .caption = "스텟 계산",
+    .clientWidth = 4470,
+    .clientHeight = 2310,
+    .sizable = true,
+    .controls = kControls,
+};
+
 }  // namespace
 
-const std::span<const ControlSpec> kClassChooserControls = kControls;
+const FormSpec &classChooserForm(WindowId chooser)
+{
+    assert(chooser == WindowId::Cselect || chooser == WindowId::Cselect2);
+    return chooser == WindowId::Cselect2 ? kCselect2Form : kCselectForm;
+}
 
 std::string_view classOptionName(CharacterClass c)
 {
-    return kControls[static_cast<std::size_t>(c)].name;
+    // The frame comes first, then op(0) to op(5).
+    return kControls[1 + indexOf(c)].name;
 }
 
 }  // namespace vantor

@@ -3,15 +3,16 @@
 
 #include "common/character_class.h"
 #include "common/form.h"
+#include "common/window_id.h"
 
-#include <span>
 #include <string_view>
 
 namespace vantor {
 
-// The controls of the skill cost and the stat chooser alike: "직업 선택" with op(0) to op(5),
-// op(0) selected, and "확인" below.
-extern const std::span<const ControlSpec> kClassChooserControls;
+// The table of a chooser, cselect (skill cost) or cselect2 (stats): "직업 선택" with op(0) to
+// op(5), op(0) selected, and "확인" below, alike in both; their captions, sizes and borders
+// differ.
+const FormSpec &classChooserForm(WindowId chooser);
 
 // Shown every time a chooser opens, before it is visible: choose a class, then press OK.
 inline constexpr std::string_view kChooserHint = "원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.";

@@ -88,7 +88,6 @@ public:
     void add(const ControlSpec &control) { m_controls.push_back(control); }
 
     FormSpec asForm() const;
-    std::span<const ControlSpec> controls() const { return m_controls; }
 
 private:
     std::deque<std::string> m_texts;  // a deque never moves what it already holds

@@ -11,7 +11,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+
+#include <optional>
 
 namespace vantor {
 
@@ -27,12 +31,50 @@ Qt::WindowFlags windowFlagsFor(const FormSpec &table)
     return flags;
 }
 
+// Return, or the keypad's Enter; other modifiers make it another key (the rule of Qt's dialogs).
+bool isEnter(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+}
+
+// An arrow key as an option group takes it: forward for Right and Down, back for Left and Up.
+// With Alt, Ctrl or Shift it is another key, left to whoever takes it.
+std::optional<bool> arrowForward(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The array a control belongs to: "op" for "op(3)"; empty for a control of no array.
+QString arrayName(const QString &name)
+{
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    return open > 0 && name.endsWith(QLatin1Char(')')) ? name.left(open) : QString();
+}
+
 }  // namespace
 
 FormWindow::FormWindow(const FormSpec &table)
     : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this), m_formSize(size()), m_sizable(table.sizable)
 {
     addKeepOnTopKeys(this);
+    // Check boxes and options take some keys differently under some platform themes; the
+    // window decides those keys first (eventFilter).
+    for (QAbstractButton *control : m_form.all<QAbstractButton>()) {
+        if (qobject_cast<QPushButton *>(control) == nullptr)
+            control->installEventFilter(this);
+    }
 }
 
 void FormWindow::setClientSize(const QSize &size)
@@ -104,16 +146,59 @@ void FormWindow::pressOnEnterAnywhere(QAbstractButton *button)
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Options, check boxes and frames leave Enter unused, so it reaches the window; the keypad's
-    // Enter counts too, other modifiers do not (the rule of Qt's dialogs).
-    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier)
-        || (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
-    if (m_enterButton != nullptr && enter && !event->isAutoRepeat()) {
+    // Frames and the bare window leave Enter unused, so it reaches the window.
+    if (m_enterButton != nullptr && isEnter(event) && !event->isAutoRepeat()) {
         event->accept();
         m_enterButton->click();
         return;
     }
+    if (m_closeOnEscape && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // Installed on the window's check boxes and options alone.
+    auto *control = static_cast<QAbstractButton *>(watched);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (isEnter(key)) {
+        // Under GNOME's theme a check box or option takes Enter as a press of its own and would
+        // tick, untick or select; Enter is the window's button, or nothing, under every theme.
+        // Space still ticks and selects.
+        if (m_enterButton != nullptr && !key->isAutoRepeat())
+            m_enterButton->click();
+        return true;
+    }
+    auto *option = qobject_cast<QRadioButton *>(control);
+    if (const std::optional<bool> forward = arrowForward(key); forward && option != nullptr)
+        return stepInOptionArray(option, *forward);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FormWindow::stepInOptionArray(QRadioButton *option, bool forward)
+{
+    // Qt moves between options by where they stand, and from the end of a row it finds no
+    // option to the right; players know the order of the array, round and round.
+    const QString array = arrayName(option->objectName());
+    if (array.isEmpty())
+        return false;
+    QList<QRadioButton *> members;
+    for (QRadioButton *candidate : m_form.all<QRadioButton>()) {
+        if (candidate->parentWidget() == option->parentWidget() && arrayName(candidate->objectName()) == array)
+            members.append(candidate);
+    }
+    const qsizetype count = members.size();
+    const qsizetype at = members.indexOf(option);
+    QRadioButton *next = members[(at + (forward ? 1 : count - 1)) % count];
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    next->click();
+    return true;
 }
 
 void FormWindow::present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger)

@@ -9,6 +9,7 @@ class QAbstractButton;
 class QCloseEvent;
 class QKeyEvent;
 class QPlainTextEdit;
+class QRadioButton;
 class QScrollArea;
 
 namespace vantor {
@@ -51,16 +52,29 @@ protected:
     // For a window without text boxes: Enter that no control takes for itself (on an option, a
     // check box, a frame, the bare window) presses the button, as a dialog's default button
     // does. A focused button still takes Enter for itself, a multi-line box its line break.
+    // Decided before the focused check box or option sees the key, so that it holds under
+    // every platform theme, GNOME's too, whose buttons take Enter as a press key.
     void pressOnEnterAnywhere(QAbstractButton *button);
+    // Esc closes the window as its close box does: for a window that holds nothing typed.
+    void closeOnEscape() { m_closeOnEscape = true; }
     void keyPressEvent(QKeyEvent *event) override;
+    // Enter and the arrow keys on the window's check boxes and options, before they see them.
+    // Enter never ticks or selects one, in any window. On an option of an array (op(0) to
+    // op(5)) Right and Down select the next one in the array's order, Left and Up the one
+    // before, round at the ends, as an option group does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Writes a calculation's result into its box in one assignment, or shows its message.
     static void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);
 
 private:
     void putFormInScrollArea();
+    // Moves to the next (forward) or previous option of the array that holds option, wrapping
+    // at its ends, and selects it; false for an option of no array.
+    bool stepInOptionArray(QRadioButton *option, bool forward);
 
     Form m_form;
     QAbstractButton *m_enterButton = nullptr;
+    bool m_closeOnEscape = false;
     QSize m_formSize;
     QScrollArea *m_scrollArea = nullptr;
     bool m_sizable;

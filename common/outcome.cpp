@@ -79,6 +79,26 @@ std::vector<std::string> messagesOf(std::span<const FieldCheck> checks)
     return messages;
 }
 
+std::optional<Outcome> readBoxes(std::span<const BoxCheck> checks, std::span<const std::string_view> texts,
+                                 std::span<double> values)
+{
+    std::vector<FieldCheck> fields;
+    fields.reserve(checks.size());
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const std::string_view text = i < texts.size() ? texts[i] : std::string_view();
+        fields.push_back({text, checks[i].message, checks[i].failsWhen});
+    }
+    return readFields(fields, values);
+}
+
+std::vector<std::string> messagesOf(std::span<const BoxCheck> checks)
+{
+    std::vector<FieldCheck> fields;
+    for (const BoxCheck &check : checks)
+        fields.push_back({{}, check.message, check.failsWhen});
+    return messagesOf(std::span<const FieldCheck>(fields));
+}
+
 Outcome joinResultLines(std::initializer_list<ResultLine> lines)
 {
     std::string text;

@@ -88,6 +88,21 @@ std::optional<Outcome> readFields(std::span<const FieldCheck> fields, std::span<
 // and the numeric fault. A calculation that refuses in words of its own adds those.
 std::vector<std::string> messagesOf(std::span<const FieldCheck> checks);
 
+// The check of one input box, for a calculation whose boxes are checked once each, in the order
+// of its window's table: box i by check i.
+struct BoxCheck {
+    std::string_view message;
+    FieldRule failsWhen = FieldRule::NotNumeric;
+};
+
+// readFields for that shape: texts[i], the text of box i, checked by checks[i] and converted
+// into values[i]. A box past the end of texts counts as empty; texts past the last check are
+// not read.
+std::optional<Outcome> readBoxes(std::span<const BoxCheck> checks, std::span<const std::string_view> texts,
+                                 std::span<double> values);
+
+std::vector<std::string> messagesOf(std::span<const BoxCheck> checks);
+
 // One line of a result text: its label and its number already turned into text.
 struct ResultLine {
     std::string_view label;

@@ -13,29 +13,26 @@ namespace {
 // No single hit gives back more than this share of the character's HP.
 constexpr double kHpShareLimit = 0.05;
 
-std::array<FieldCheck, 5> checksOf(const HpAbsorbTexts &texts)
-{
-    return {{
-        {texts.damage, "데미지량은 숫자로만 입력되야 합니다."},
-        {texts.cap, "피흡상한은 숫자로만 입력되야 합니다."},
-        {texts.percent, "피흡은 숫자로만 입력되야 합니다. (% 제외 입력)"},
-        {texts.characterLevel, "케릭레벨은 숫자로만 입력되야 합니다."},
-        {texts.characterHp, "케릭 HP는 숫자로만 입력되야 합니다."},
-    }};
-}
+// One check a box, in the table's order.
+constexpr std::array<BoxCheck, kHpAbsorbBoxCount> kChecks = {{
+    {"데미지량은 숫자로만 입력되야 합니다."},
+    {"피흡상한은 숫자로만 입력되야 합니다."},
+    {"피흡은 숫자로만 입력되야 합니다. (% 제외 입력)"},
+    {"케릭레벨은 숫자로만 입력되야 합니다."},
+    {"케릭 HP는 숫자로만 입력되야 합니다."},
+}};
 
 }  // namespace
 
 std::vector<std::string> hpAbsorbMessages()
 {
-    return messagesOf(checksOf({}));
+    return messagesOf(kChecks);
 }
 
-Outcome calculateHpAbsorb(const HpAbsorbTexts &texts)
+Outcome calculateHpAbsorb(std::span<const std::string_view> texts)
 {
-    const std::array<FieldCheck, 5> fields = checksOf(texts);
-    std::array<double, fields.size()> values{};
-    if (auto failure = readFields(fields, values))
+    std::array<double, kChecks.size()> values{};
+    if (auto failure = readBoxes(kChecks, texts, values))
         return *failure;
     const auto [dmg, cap, pct, lvl, hp] = values;
 

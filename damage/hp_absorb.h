@@ -3,22 +3,21 @@
 
 #include "common/outcome.h"
 
+#include <cstddef>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace vantor {
 
-// The five input boxes' texts, in the order they are checked.
-struct HpAbsorbTexts {
-    std::string_view damage;          // Text1: damage of the hit
-    std::string_view cap;             // Text2: the items' absorb cap
-    std::string_view percent;         // Text3: HP absorb, percent of the damage
-    std::string_view characterLevel;  // Text4
-    std::string_view characterHp;     // Text6
-};
+// The texts of the five input boxes in the window's table order, which is the order they are
+// checked in: Text1 damage of the hit, Text2 the items' absorb cap, Text3 HP absorb (percent of
+// the damage), Text4 character level, Text6 character HP.
+inline constexpr std::size_t kHpAbsorbBoxCount = 5;
 
 // The actual cap, the uncapped amount and the amount absorbed per monster hit; or the message of
 // the first box that is not a number.
-Outcome calculateHpAbsorb(const HpAbsorbTexts &texts);
+Outcome calculateHpAbsorb(std::span<const std::string_view> texts);
 
 // Every message the calculation can show.
 std::vector<std::string> hpAbsorbMessages();

@@ -11,34 +11,30 @@ namespace vantor {
 
 namespace {
 
-std::array<FieldCheck, 8> checksOf(const LevelPenaltyTexts &texts)
-{
-    // A negative value (or no damage at all for the hit) is reported as if it were no number.
-    using enum FieldRule;
-    return {{
-        {texts.attack, "아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
-        {texts.itemAmp, "아이템 관련 입력 사항 중 스킬 증폭 총합은 숫자로만 입력되야 합니다.(% 기호 제외)", NotNumericOrNegative},
-        {texts.itemBonus, "아이템 관련 입력 사항 중 추가 공격력 총합은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
-        {texts.skillAmp, "스킬 관련 입력 사항 중 공(마공)격력 증폭은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
-        {texts.skillBonus, "스킬 관련 입력 사항 중 추가 공격력은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
-        {texts.characterLevel, "기타 입력 사항 중 케릭터 레벨은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
-        {texts.monsterLevel, "기타 입력 사항 중 몬스터 레벨은 숫자로만 입력되야 합니다.", NotNumericOrNegative},
-        {texts.normalHit, "기타 입력 사항 중 평타 데미지는 숫자로만 입력되야 합니다.", NotNumericOrNotPositive},
-    }};
-}
+// One check a box, in the table's order. A negative value (or no damage at all for the hit) is
+// reported as if it were no number.
+constexpr std::array<BoxCheck, kLevelPenaltyBoxCount> kChecks = {{
+    {"아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
+    {"아이템 관련 입력 사항 중 스킬 증폭 총합은 숫자로만 입력되야 합니다.(% 기호 제외)", FieldRule::NotNumericOrNegative},
+    {"아이템 관련 입력 사항 중 추가 공격력 총합은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
+    {"스킬 관련 입력 사항 중 공(마공)격력 증폭은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
+    {"스킬 관련 입력 사항 중 추가 공격력은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
+    {"기타 입력 사항 중 케릭터 레벨은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
+    {"기타 입력 사항 중 몬스터 레벨은 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNegative},
+    {"기타 입력 사항 중 평타 데미지는 숫자로만 입력되야 합니다.", FieldRule::NotNumericOrNotPositive},
+}};
 
 }  // namespace
 
 std::vector<std::string> levelPenaltyMessages()
 {
-    return messagesOf(checksOf({}));
+    return messagesOf(kChecks);
 }
 
-Outcome calculateLevelPenalty(const LevelPenaltyTexts &texts, std::string_view monsterLevelArticleAddress)
+Outcome calculateLevelPenalty(std::span<const std::string_view> texts, std::string_view monsterLevelArticleAddress)
 {
-    const std::array<FieldCheck, 8> fields = checksOf(texts);
-    std::array<double, fields.size()> values{};
-    if (auto failure = readFields(fields, values))
+    std::array<double, kChecks.size()> values{};
+    if (auto failure = readBoxes(kChecks, texts, values))
         return *failure;
     const auto [atk, amp, add, samp, sadd, clvl, mlvl, hit] = values;
 

@@ -3,26 +3,23 @@
 
 #include "common/outcome.h"
 
+#include <cstddef>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace vantor {
 
-// The eight input boxes' texts, in the order they are checked.
-struct LevelPenaltyTexts {
-    std::string_view attack;          // Text3
-    std::string_view itemAmp;         // Text4, percent
-    std::string_view itemBonus;       // Text6
-    std::string_view skillAmp;        // Text7, a factor
-    std::string_view skillBonus;      // Text8
-    std::string_view characterLevel;  // Text9
-    std::string_view monsterLevel;    // Text10
-    std::string_view normalHit;       // Text1: the damage a normal hit actually did
-};
+// The texts of the eight input boxes in the window's table order, which is the order they are
+// checked in: Text3 attack, Text4 item skill amplification (percent), Text6 item bonus attack,
+// Text7 the skill's amplification (a factor), Text8 the skill's bonus attack, Text9 character
+// level, Text10 monster level, Text1 the damage a normal hit actually did.
+inline constexpr std::size_t kLevelPenaltyBoxCount = 8;
 
 // The penalty and the monster's defence, then a pointer to the article that lists monster
 // levels; or the message of the first box that is not a number, is negative, or (for the hit)
 // is not above zero.
-Outcome calculateLevelPenalty(const LevelPenaltyTexts &texts, std::string_view monsterLevelArticleAddress);
+Outcome calculateLevelPenalty(std::span<const std::string_view> texts, std::string_view monsterLevelArticleAddress);
 
 // Every message the calculation can show.
 std::vector<std::string> levelPenaltyMessages();

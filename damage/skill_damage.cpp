@@ -3,6 +3,8 @@
 
 #include "common/number_rules.h"
 
+#include <array>
+
 namespace vantor {
 
 double skillDamage(double attack, double skillAmplification, double itemAmplificationPercent,
@@ -13,34 +15,31 @@ double skillDamage(double attack, double skillAmplification, double itemAmplific
 
 namespace {
 
-std::array<FieldCheck, 10> checksOf(const SkillDamageTexts &texts)
-{
-    return {{
-        {texts.critRate, "아이템 관련 입력 사항 중 크확 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
-        {texts.critDamage, "아이템 관련 입력 사항 중 크뎀 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
-        {texts.attack, "아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다."},
-        {texts.itemAmp, "아이템 관련 입력 사항 중 스킬 증폭 총합은 숫자로만 입력되야 합니다. (% 기호 제외)"},
-        {texts.itemBonus, "아이템 관련 입력 사항 중 추가 공격력 총합은 숫자로만 입력되야 합니다."},
-        {texts.skillAmp, "스킬 관련 및 기타 입력 사항 중 공(마공)격력 증폭은 숫자로만 입력되야 합니다."},
-        {texts.skillBonus, "스킬 관련 및 기타 입력 사항 중 추가 공격력은 숫자로만 입력되야 합니다."},
-        {texts.characterLevel, "스킬 관련 및 기타 입력 사항 중 케릭터 레벨은 숫자로만 입력되야 합니다."},
-        {texts.monsterLevel, "스킬 관련 및 기타 입력 사항 중 몬스터 레벨은 숫자로만 입력되야 합니다."},
-        {texts.monsterDefence, "스킬 관련 및 기타 입력 사항 중 몬스터 방어는 숫자로만 입력되야 합니다."},
-    }};
-}
+// One check a box, in the table's order.
+constexpr std::array<BoxCheck, kSkillDamageBoxCount> kChecks = {{
+    {"아이템 관련 입력 사항 중 크확 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
+    {"아이템 관련 입력 사항 중 크뎀 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
+    {"아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다."},
+    {"아이템 관련 입력 사항 중 스킬 증폭 총합은 숫자로만 입력되야 합니다. (% 기호 제외)"},
+    {"아이템 관련 입력 사항 중 추가 공격력 총합은 숫자로만 입력되야 합니다."},
+    {"스킬 관련 및 기타 입력 사항 중 공(마공)격력 증폭은 숫자로만 입력되야 합니다."},
+    {"스킬 관련 및 기타 입력 사항 중 추가 공격력은 숫자로만 입력되야 합니다."},
+    {"스킬 관련 및 기타 입력 사항 중 케릭터 레벨은 숫자로만 입력되야 합니다."},
+    {"스킬 관련 및 기타 입력 사항 중 몬스터 레벨은 숫자로만 입력되야 합니다."},
+    {"스킬 관련 및 기타 입력 사항 중 몬스터 방어는 숫자로만 입력되야 합니다."},
+}};
 
 }  // namespace
 
 std::vector<std::string> skillDamageMessages()
 {
-    return messagesOf(checksOf({}));
+    return messagesOf(kChecks);
 }
 
-Outcome calculateSkillDamage(const SkillDamageTexts &texts)
+Outcome calculateSkillDamage(std::span<const std::string_view> texts)
 {
-    const std::array<FieldCheck, 10> fields = checksOf(texts);
-    std::array<double, fields.size()> values{};
-    if (auto failure = readFields(fields, values))
+    std::array<double, kChecks.size()> values{};
+    if (auto failure = readBoxes(kChecks, texts, values))
         return *failure;
     const auto [cr, cd, atk, amp, add, samp, sadd, clvl, mlvl, def] = values;
 

@@ -3,8 +3,10 @@
 
 #include "common/outcome.h"
 
-#include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace vantor {
 
@@ -13,22 +15,15 @@ namespace vantor {
 double skillDamage(double attack, double skillAmplification, double itemAmplificationPercent,
                    double skillBonusAttack);
 
-// The ten input boxes' texts, in the order they are checked.
-struct SkillDamageTexts {
-    std::string_view critRate;        // Text1, percent
-    std::string_view critDamage;      // Text2, percent
-    std::string_view attack;          // Text3
-    std::string_view itemAmp;         // Text4, percent
-    std::string_view itemBonus;       // Text6
-    std::string_view skillAmp;        // Text7, a factor
-    std::string_view skillBonus;      // Text8
-    std::string_view characterLevel;  // Text9
-    std::string_view monsterLevel;    // Text10
-    std::string_view monsterDefence;  // Text11
-};
+// The texts of the ten input boxes in the window's table order, which is the order they are
+// checked in: Text1 critical rate (percent), Text2 critical damage (percent), Text3 attack,
+// Text4 item skill amplification (percent), Text6 item bonus attack, Text7 the skill's
+// amplification (a factor), Text8 the skill's bonus attack, Text9 character level, Text10
+// monster level, Text11 monster defence.
+inline constexpr std::size_t kSkillDamageBoxCount = 10;
 
 // The six result lines, or the message of the first box that is not a number.
-Outcome calculateSkillDamage(const SkillDamageTexts &texts);
+Outcome calculateSkillDamage(std::span<const std::string_view> texts);
 
 // Every message the calculation can show.
 std::vector<std::string> skillDamageMessages();

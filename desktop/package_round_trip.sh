@@ -3,13 +3,16 @@
 # and its icon where the desktop looks for them, starts the installed program offscreen until its
 # main window is painted, and purges the package again: afterwards no file of it is left and the
 # system's package list is as before. Needs root; skipped (exit 77) where it cannot run.
-# Usage: package_round_trip.sh <build folder> <cmake> <cpack> <application id>
+# Usage: package_round_trip.sh <build folder> <cmake> <cpack> <application id> <icon size>...
 set -euo pipefail
 
 build_dir=$1
 cmake=$2
 cpack=$3
 app_id=$4
+shift 4
+icon_sizes=("$@")
+[ ${#icon_sizes[@]} -gt 0 ] || { echo "no icon sizes given" >&2; exit 2; }
 work="$build_dir/package-test"
 # Present while this build's package may be installed: an earlier run that was killed before it
 # could purge leaves it behind, and the next run purges first.
@@ -122,7 +125,11 @@ dpkg-query -S "$program" >/dev/null 2>&1 || fail "$program is not the package's"
 entry=$(find_data "applications/$app_id.desktop") || fail "no desktop entry applications/$app_id.desktop in $data_dirs"
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon_name" = "$app_id" ] || fail "the desktop entry's icon is '$icon_name', not $app_id"
-for icon in icons/hicolor/scalable/apps/$icon_name.svg icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$icon_name.png; do
+icons=("icons/hicolor/scalable/apps/$icon_name.svg")
+for size in "${icon_sizes[@]}"; do
+    icons+=("icons/hicolor/${size}x${size}/apps/$icon_name.png")
+done
+for icon in "${icons[@]}"; do
     find_data "$icon" >/dev/null || fail "no icon $icon in $data_dirs"
 done
 find_data "metainfo/$app_id.metainfo.xml" >/dev/null || fail "no metainfo/$app_id.metainfo.xml in $data_dirs"

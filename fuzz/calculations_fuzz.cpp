@@ -25,30 +25,24 @@ namespace {
 
 void skillDamage(const Boxes &b)
 {
-    const SkillDamageTexts t{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9]};
-    const Outcome again = calculateSkillDamage(t);
-    checkOutcome(calculateSkillDamage(t),
-                 {t.critRate, t.critDamage, t.attack, t.itemAmp, t.itemBonus, t.skillAmp, t.skillBonus,
-                  t.characterLevel, t.monsterLevel, t.monsterDefence},
-                 &again);
+    const std::vector<std::string_view> texts = b.first(kSkillDamageBoxCount);
+    const Outcome again = calculateSkillDamage(texts);
+    checkOutcome(calculateSkillDamage(texts), texts, &again);
 }
 
 void levelPenalty(const Boxes &b)
 {
-    const LevelPenaltyTexts t{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]};
+    const std::vector<std::string_view> texts = b.first(kLevelPenaltyBoxCount);
     constexpr std::string_view article = "https://vantor.example.com/monster-levels";
-    const Outcome again = calculateLevelPenalty(t, article);
-    checkOutcome(calculateLevelPenalty(t, article),
-                 {t.attack, t.itemAmp, t.itemBonus, t.skillAmp, t.skillBonus, t.characterLevel, t.monsterLevel,
-                  t.normalHit},
-                 &again);
+    const Outcome again = calculateLevelPenalty(texts, article);
+    checkOutcome(calculateLevelPenalty(texts, article), texts, &again);
 }
 
 void hpAbsorb(const Boxes &b)
 {
-    const HpAbsorbTexts t{b[0], b[1], b[2], b[3], b[4]};
-    const Outcome again = calculateHpAbsorb(t);
-    checkOutcome(calculateHpAbsorb(t), {t.damage, t.cap, t.percent, t.characterLevel, t.characterHp}, &again);
+    const std::vector<std::string_view> texts = b.first(kHpAbsorbBoxCount);
+    const Outcome again = calculateHpAbsorb(texts);
+    checkOutcome(calculateHpAbsorb(texts), texts, &again);
 }
 
 constexpr std::size_t kMaxClicks = 8;
@@ -59,7 +53,7 @@ void skillCost(std::string_view bytes)
 {
     if (bytes.empty())
         return;
-    const SkillClass &sheetClass = skillClass(static_cast<unsigned char>(bytes[0]) % 6 + 1);
+    const SkillClass &sheetClass = skillClass(kAllClasses[static_cast<unsigned char>(bytes[0]) % kAllClasses.size()]);
     SheetTicks ticks = SheetTicks::unticked(sheetClass);
     std::size_t boxes = 0;
     for (int r = 0; r < kRankCount; ++r) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@ class Boxes {
 public:
     explicit Boxes(std::string_view input) : m_lines(lines(input, 64)) {}
     std::string_view operator[](std::size_t i) const { return i < m_lines.size() ? m_lines[i] : std::string_view(); }
+    // The texts of a window's first count boxes, in order.
+    std::vector<std::string_view> first(std::size_t count) const
+    {
+        std::vector<std::string_view> texts;
+        for (std::size_t i = 0; i < count; ++i)
+            texts.push_back((*this)[i]);
+        return texts;
+    }
 
 private:
     std::vector<std::string_view> m_lines;
@@ -28,7 +37,7 @@ private:
 // What every calculation promises: a box read whose text is no number can only lead to an
 // error message; a result is UTF-8 lines joined by CR LF and shows no infinity or NaN; so is a
 // message, never empty; and the same texts give the same outcome again.
-inline void checkOutcome(const Outcome &outcome, std::initializer_list<std::string_view> fieldsRead,
+inline void checkOutcome(const Outcome &outcome, std::span<const std::string_view> fieldsRead,
                          const Outcome *again = nullptr)
 {
     const bool allNumeric = std::ranges::all_of(fieldsRead, [](std::string_view t) { return isNumeric(t); });
@@ -48,6 +57,12 @@ inline void checkOutcome(const Outcome &outcome, std::initializer_list<std::stri
         check(!again || (!again->hasResult() && again->shownMessage() == message), "the same texts, the same message",
               message.text);
     }
+}
+
+inline void checkOutcome(const Outcome &outcome, std::initializer_list<std::string_view> fieldsRead,
+                         const Outcome *again = nullptr)
+{
+    checkOutcome(outcome, std::span<const std::string_view>(fieldsRead.begin(), fieldsRead.size()), again);
 }
 
 }  // namespace vantor::fuzz

@@ -1,18 +1,25 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
-# Sourced, not run; both steps do nothing when nothing changed. A script that needs one target
-# only sets build_target before sourcing this; otherwise everything is built, tests included.
-# A script that builds elsewhere, or nothing, sets packages_only, and extra_packages for what it
-# adds.
+# What every script in scripts/ starts with; sourced, not run. It installs the packages that are
+# missing, then configures the build folder of a CMake preset unless that is done already, and
+# builds there: build/dev, or build/$VANTOR_PRESET (CI sets ci: warnings as errors and the
+# package round trip). Each step does nothing when nothing changed.
+#
+# Set before sourcing: build_target, the targets to build (separated by blanks; everything, tests
+# included, when unset); extra_packages, the packages a script needs besides the build's own;
+# packages_only, to install and do nothing else (a script that builds elsewhere calls
+# configure_preset itself).
 
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir="$root_dir/build/dev"
+preset=${VANTOR_PRESET:-dev}
+# Every preset builds in build/<its name> (CMakePresets.json).
+build_dir="$root_dir/build/$preset"
 
 # Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
 # Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
-# CPack needs for the .deb's dependencies (dpkg-shlibdeps, file).
-packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file
+# CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
+# virtual display for the key tests under it.
+packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb
     ${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {
@@ -46,14 +53,22 @@ install_missing_packages() {
         "${missing[@]}" >/dev/null
 }
 
-configure_and_build() {
-    # CI builds with warnings as errors; a newcomer's newer compiler should not stop them.
-    local werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
-    if ! grep -qs "^VANTOR_WARNINGS_AS_ERRORS:BOOL=$werror\$" "$build_dir/CMakeCache.txt"; then
-        (cd "$root_dir" && cmake --preset dev -DVANTOR_WARNINGS_AS_ERRORS=$werror >/dev/null)
+# configure_preset <preset>: configures build/<preset> with that preset, unless it is configured
+# already with the presets as they are now (a copy of them is kept there to tell). CMake itself
+# configures again when a CMakeLists.txt changes.
+configure_preset() {
+    local dir="$root_dir/build/$1"
+    if [ ! -f "$dir/CMakeCache.txt" ] || ! cmp -s "$root_dir/CMakePresets.json" "$dir/CMakePresets.configured.json"; then
+        (cd "$root_dir" && cmake --preset "$1" >/dev/null)
+        cp "$root_dir/CMakePresets.json" "$dir/CMakePresets.configured.json"
     fi
-    cmake --build "$build_dir" ${build_target:+--target "$build_target"}
+}
+
+configure_and_build() {
+    configure_preset "$preset"
+    local targets=()
+    read -ra targets <<<"${build_target:-}"
+    cmake --build "$build_dir" ${targets[@]+--target "${targets[@]}"}
 }
 
 install_missing_packages

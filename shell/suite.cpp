@@ -1,17 +1,14 @@
 // The factory of every window; windows are built only when first opened.
 #include "shell/suite.h"
 
-#include "damage/absorb_window.h"
-#include "damage/cdamage_window.h"
+#include "common/class_chooser_window.h"
+#include "damage/calculator_window.h"
 #include "damage/combocalc_window.h"
-#include "damage/m_penalty_window.h"
 #include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
-#include "skillcost/cselect_window.h"
 #include "skillcost/skill_sheet_window.h"
 #include "skillcost/skillcost_forms.h"
-#include "stats/cselect2_window.h"
 #include "stats/statcalc_window.h"
 #include "stats/stats_forms.h"
 #include "textcolor/txtsm_window.h"
@@ -23,21 +20,21 @@ void registerWindows(WindowManager &windows, const Services &services)
     windows.registerWindow(WindowId::Main, [&windows, &services] {
         return new MainWindow(windows, services.messenger, services.links, services.addresses);
     });
-    windows.registerWindow(WindowId::Cdamage, [&services] { return new CdamageWindow(services.messenger); });
-    windows.registerWindow(WindowId::Cselect,
-                           [&windows, &services] { return new CselectWindow(windows, services.messenger); });
-    for (const SkillClass &skillClass : kSkillClasses) {
-        windows.registerWindow(sheetLayout(skillClass.number).window, [&services, number = skillClass.number] {
-            return new SkillSheetWindow(number, services.messenger);
-        });
+    windows.registerWindow(WindowId::Cdamage, [&services] { return makeCdamageWindow(services.messenger).release(); });
+    windows.registerWindow(WindowId::Cselect, [&windows, &services] {
+        return new ClassChooserWindow(WindowId::Cselect, &skillSheetWindow, windows, services.messenger);
+    });
+    for (CharacterClass c : kAllClasses) {
+        windows.registerWindow(skillSheetWindow(c), [c, &services] { return new SkillSheetWindow(c, services.messenger); });
     }
     windows.registerWindow(WindowId::MPenalty, [&services] {
-        return new MPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle);
+        return makeMPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle).release();
     });
-    windows.registerWindow(WindowId::Absorb, [&services] { return new AbsorbWindow(services.messenger); });
+    windows.registerWindow(WindowId::Absorb, [&services] { return makeAbsorbWindow(services.messenger).release(); });
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
-    windows.registerWindow(WindowId::Cselect2,
-                           [&windows, &services] { return new stats::Cselect2Window(windows, services.messenger); });
+    windows.registerWindow(WindowId::Cselect2, [&windows, &services] {
+        return new ClassChooserWindow(WindowId::Cselect2, &stats::sheetWindow, windows, services.messenger);
+    });
     for (CharacterClass c : kAllClasses) {
         windows.registerWindow(stats::sheetWindow(c),
                                [c, &services] { return new stats::StatSheetWindow(c, services.messenger); });

@@ -265,30 +265,29 @@ const std::array<std::string_view, kRankCount> kRankNames = {
 };
 
 const std::array<SkillClass, 6> kSkillClasses = {
-    SkillClass{1, "워리어",
+    SkillClass{CharacterClass::Warrior, "워리어",
                {kWarriorSk1, kWarriorSk2, kWarriorSk3, kWarriorSk4, kWarriorSk5,
                 kWarriorSk6, kWarriorSk7, kWarriorSk8, kWarriorSk9, kWarriorSk10}},
-    SkillClass{2, "블레이더",
+    SkillClass{CharacterClass::Blader, "블레이더",
                {kBladerSk1, kBladerSk2, kBladerSk3, kBladerSk4, kBladerSk5,
                 kBladerSk6, kBladerSk7, kBladerSk8, kBladerSk9, kBladerSk10}},
-    SkillClass{3, "위저드",
+    SkillClass{CharacterClass::Wizard, "위저드",
                {kWizardSk1, kWizardSk2, kWizardSk3, kWizardSk4, kWizardSk5,
                 kWizardSk6, kWizardSk7, kWizardSk8, kWizardSk9, kWizardSk10}},
-    SkillClass{4, "포스 아처",
+    SkillClass{CharacterClass::ForceArcher, "포스 아처",
                {kForceArcherSk1, kForceArcherSk2, kForceArcherSk3, kForceArcherSk4, kForceArcherSk5,
                 kForceArcherSk6, kForceArcherSk7, kForceArcherSk8, kForceArcherSk9, kForceArcherSk10}},
-    SkillClass{5, "포스 실더",
+    SkillClass{CharacterClass::ForceShielder, "포스 실더",
                {kForceShielderSk1, kForceShielderSk2, kForceShielderSk3, kForceShielderSk4, kForceShielderSk5,
                 kForceShielderSk6, kForceShielderSk7, kForceShielderSk8, kForceShielderSk9, kForceShielderSk10}},
-    SkillClass{6, "포스 블레이더",
+    SkillClass{CharacterClass::ForceBlader, "포스 블레이더",
                {kForceBladerSk1, kForceBladerSk2, kForceBladerSk3, kForceBladerSk4, kForceBladerSk5,
                 kForceBladerSk6, kForceBladerSk7, kForceBladerSk8, kForceBladerSk9, kForceBladerSk10}},
 };
 
-const SkillClass &skillClass(int number)
+const SkillClass &skillClass(CharacterClass c)
 {
-    assert(number >= 1 && number <= static_cast<int>(kSkillClasses.size()));
-    return kSkillClasses[static_cast<std::size_t>(number - 1)];
+    return kSkillClasses[indexOf(c)];
 }
 
 const std::array<UpgradeSkill, 12> kUpgradeSkills = {{

@@ -1,6 +1,8 @@
 // What each class's sword and magic skills and the shared upgrade skills cost to learn.
 #pragma once
 
+#include "common/character_class.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -20,7 +22,7 @@ struct PricedSkill {
 
 // One class's sword and magic skills, by rank row, each row in the order of its boxes.
 struct SkillClass {
-    int number;  // 1 to 6, the order of the class chooser and of the sheets
+    CharacterClass characterClass;
     std::string_view name;  // "워리어"
     std::array<std::span<const PricedSkill>, kRankCount> rows;
 };
@@ -28,8 +30,7 @@ struct SkillClass {
 // 워리어, 블레이더, 위저드, 포스 아처, 포스 실더, 포스 블레이더.
 extern const std::array<SkillClass, 6> kSkillClasses;
 
-// The class of that number, 1 to 6.
-const SkillClass &skillClass(int number);
+const SkillClass &skillClass(CharacterClass c);
 
 // An upgrade skill: every class learns it, from its first rank up to 트랜센더, at a price set by
 // the rank alone.

@@ -33,14 +33,14 @@ void writeTicks(const Boxes &boxes, const Ticks &ticks)
 
 }  // namespace
 
-SkillSheetWindow::SkillSheetWindow(int classNumber, Messenger &messenger)
-    : SkillSheetWindow(classNumber, messenger, skillSheetTable(classNumber))
+SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger)
+    : SkillSheetWindow(c, messenger, skillSheetTable(c))
 {
 }
 
 // The generated table lives until the form is built; the form keeps what it needs of it.
-SkillSheetWindow::SkillSheetWindow(int classNumber, Messenger &messenger, std::unique_ptr<FormTable> table)
-    : FormWindow(table->asForm()), m_class(skillClass(classNumber)), m_messenger(messenger)
+SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<FormTable> table)
+    : FormWindow(table->asForm()), m_class(skillClass(c)), m_messenger(messenger)
 {
     const SheetTicks shape = SheetTicks::unticked(m_class);
     for (int row = 0; row < kRankCount; ++row) {

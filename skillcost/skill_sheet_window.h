@@ -20,10 +20,10 @@ class SkillSheetWindow final : public FormWindow {
     Q_OBJECT
 public:
     // The sheet of class 1 (워리어, skillcalc1) to 6 (포스 블레이더, skillcalc6).
-    SkillSheetWindow(int classNumber, Messenger &messenger);
+    SkillSheetWindow(CharacterClass c, Messenger &messenger);
 
 private:
-    SkillSheetWindow(int classNumber, Messenger &messenger, std::unique_ptr<FormTable> table);
+    SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<FormTable> table);
 
     // The boxes' ticks as the model holds them, and back.
     SheetTicks ticks() const;

@@ -1,7 +1,6 @@
 // The class chooser's table, and the skill sheets' tables generated from each class's skills.
 #include "skillcost/skillcost_forms.h"
 
-#include "common/class_chooser_forms.h"
 
 #include <algorithm>
 #include <cassert>
@@ -161,20 +160,16 @@ std::string arrayName(std::string_view array, int row, int box)
 
 }  // namespace
 
-const FormSpec kCselectForm{
-    .name = "cselect",
-    .caption = "스킬비 계산",
-    .clientWidth = 4455,
-    .clientHeight = 2295,
-    .controls = kClassChooserControls,
-};
-
 const std::array<int, kRankCount> kFrame2LabelTops = {240, 960, 1680, 2760, 3840, 4920, 6000, 7080, 8520, 9960};
 
-const SheetLayout &sheetLayout(int classNumber)
+const SheetLayout &sheetLayout(CharacterClass c)
 {
-    assert(classNumber >= 1 && classNumber <= static_cast<int>(kSheetLayouts.size()));
-    return kSheetLayouts[static_cast<std::size_t>(classNumber - 1)];
+    return kSheetLayouts[indexOf(c)];
+}
+
+WindowId skillSheetWindow(CharacterClass c)
+{
+    return sheetLayout(c).window;
 }
 
 std::string skillBoxName(int row, int box)
@@ -187,10 +182,10 @@ std::string upgradeBoxName(int row, int box)
     return arrayName("usk", row, box);
 }
 
-std::unique_ptr<FormTable> skillSheetTable(int classNumber)
+std::unique_ptr<FormTable> skillSheetTable(CharacterClass c)
 {
-    const SkillClass &skillClass = vantor::skillClass(classNumber);
-    const SheetLayout &layout = sheetLayout(classNumber);
+    const SkillClass &skillClass = vantor::skillClass(c);
+    const SheetLayout &layout = sheetLayout(c);
     auto table = std::make_unique<FormTable>(std::string(windowName(layout.window)), std::string(layout.caption),
                                              layout.clientWidth, layout.clientHeight);
 

@@ -12,8 +12,6 @@
 
 namespace vantor {
 
-extern const FormSpec kCselectForm;
-
 // What differs between the six sheets besides their skills.
 struct SheetLayout {
     WindowId window;
@@ -31,7 +29,10 @@ struct SheetLayout {
     int offGridLeft = 0;
 };
 
-const SheetLayout &sheetLayout(int classNumber);
+const SheetLayout &sheetLayout(CharacterClass c);
+
+// skillcalc1 to skillcalc6.
+WindowId skillSheetWindow(CharacterClass c);
 
 // The top of each rank's label in Frame2, the same on every sheet.
 extern const std::array<int, kRankCount> kFrame2LabelTops;
@@ -42,6 +43,6 @@ std::string upgradeBoxName(int row, int box);
 
 // The sheet of a class: its rows of boxes generated from the class's skills and the shared
 // upgrade skills, laid out by the class's layout.
-std::unique_ptr<FormTable> skillSheetTable(int classNumber);
+std::unique_ptr<FormTable> skillSheetTable(CharacterClass c);
 
 }  // namespace vantor

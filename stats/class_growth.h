@@ -32,10 +32,6 @@ inline constexpr std::size_t kCombatStatCount = 5;
 inline constexpr std::array kCombatStats = {DerivedStat::Attack, DerivedStat::MagicAttack, DerivedStat::Defence,
                                             DerivedStat::AttackRate, DerivedStat::DefenceRate};
 
-constexpr std::size_t indexOf(CharacterClass c)
-{
-    return static_cast<std::size_t>(c) - 1;
-}
 constexpr std::size_t indexOf(Attribute a)
 {
     return static_cast<std::size_t>(a);

@@ -1,7 +1,6 @@
 // The chooser's frame of six classes, and the sheet's eleven rows of label, box, "+" and "-".
 #include "stats/stats_forms.h"
 
-#include "common/class_chooser_forms.h"
 #include "stats/stat_sheet.h"
 
 #include <array>
@@ -77,15 +76,6 @@ std::pair<std::string_view, std::string_view> buttonsOf(SheetBox box)
 }
 
 }  // namespace
-
-const FormSpec kCselect2Form{
-    .name = "cselect2",
-    .caption = "스텟 계산",
-    .clientWidth = 4470,
-    .clientHeight = 2310,
-    .sizable = true,
-    .controls = kClassChooserControls,
-};
 
 WindowId sheetWindow(CharacterClass c)
 {

@@ -1,7 +1,7 @@
 // Window tables of the stat calculator: the class chooser and the six stat sheets.
 #pragma once
 
-#include "common/class_chooser_forms.h"
+#include "common/character_class.h"
 #include "common/form.h"
 #include "common/window_id.h"
 #include "stats/class_growth.h"
@@ -10,8 +10,6 @@
 #include <string_view>
 
 namespace vantor::stats {
-
-extern const FormSpec kCselect2Form;
 
 // statcalc1 to statcalc6.
 WindowId sheetWindow(CharacterClass c);

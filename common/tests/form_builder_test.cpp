@@ -1,19 +1,15 @@
-// The builder and the window base on a small fixture table, and the program's message box.
-#include "common/app_look.h"
+// The builder and the window base on small fixture tables.
 #include "common/clickable_label.h"
 #include "common/form_controls.h"
 #include "common/form_window.h"
-#include "common/messenger.h"
 #include "common/tests/ui_test_support.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,8 +18,6 @@
 
 #include <array>
 #include <memory>
-
-Q_DECLARE_METATYPE(vantor::MessageKind)
 
 using namespace vantor;
 
@@ -123,7 +117,6 @@ QList<int> inkRows(const QImage &image, int fromX, int toX)
 class FormBuilderTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance())); }
     void controlsCarryTheirTableNamesPlacesAndTexts();
     void labelsNameTheirBoxesAndTabFollowsTheTable();
     void enterInABoxPressesTheButton();
@@ -142,9 +135,6 @@ private slots:
     void frameCaptionSitsOnTheBorderLine();
     void aLongButtonCaptionBreaksIntoLines();
     void everyReachableControlHasAName();
-    void messageBoxHasTitleIconAndOneButton_data();
-    void messageBoxHasTitleIconAndOneButton();
-    void ctrlCCopiesTheMessageBox();
 };
 
 void FormBuilderTest::controlsCarryTheirTableNamesPlacesAndTexts()
@@ -489,39 +479,5 @@ void FormBuilderTest::everyReachableControlHasAName()
     QVERIFY(name("Text1").startsWith(QStringLiteral("입력할 문자")));
 }
 
-void FormBuilderTest::messageBoxHasTitleIconAndOneButton_data()
-{
-    QTest::addColumn<MessageKind>("kind");
-    QTest::addColumn<QMessageBox::Icon>("icon");
-    QTest::newRow("error") << MessageKind::Error << QMessageBox::Critical;
-    QTest::newRow("information") << MessageKind::Information << QMessageBox::Information;
-}
-
-void FormBuilderTest::messageBoxHasTitleIconAndOneButton()
-{
-    QFETCH(MessageKind, kind);
-    QFETCH(QMessageBox::Icon, icon);
-    const std::unique_ptr<QMessageBox> box(createMessageBox(QStringLiteral("첫 줄\r\n둘째 줄"), kind));
-    QCOMPARE(box->windowTitle(), QStringLiteral("Vantor"));
-    QCOMPARE(box->icon(), icon);
-    QCOMPARE(box->buttons().size(), 1);
-    QCOMPARE(box->buttons().front()->text(), QStringLiteral("확인"));
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-}
-
-void FormBuilderTest::ctrlCCopiesTheMessageBox()
-{
-    const std::unique_ptr<QMessageBox> box(createMessageBox(QStringLiteral("값이 틀렸습니다."), MessageKind::Error));
-    box->setWindowModality(Qt::NonModal);  // shown without a modal loop for the test
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    QGuiApplication::clipboard()->clear();
-    QTest::keyClick(box->buttons().front(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("---------------------------\r\nVantor\r\n---------------------------\r\n"
-                            "값이 틀렸습니다.\r\n---------------------------\r\n확인   \r\n"
-                            "---------------------------\r\n"));
-}
-
-QTEST_MAIN(FormBuilderTest)
+VANTOR_WINDOW_TEST_MAIN(FormBuilderTest)
 #include "form_builder_test.moc"

@@ -1,9 +1,11 @@
 // The window-table checks and the twips rule, on small fixture tables.
+#include "common/class_chooser_forms.h"
 #include "common/form.h"
 #include "common/twips.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 
 Q_DECLARE_METATYPE(vantor::PixelRect)
@@ -19,6 +21,7 @@ private slots:
     void soundTableHasNoProblems();
     void brokenTablesAreReported_data();
     void brokenTablesAreReported();
+    void chooserTablesOpenOnTheFirstClass();
 };
 
 void FormTest::pixelsKeepNeighboursFlush_data()
@@ -119,6 +122,18 @@ void FormTest::brokenTablesAreReported()
     const auto problems = formProblems(form);
     QCOMPARE(problems.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(problems.front()), problem);
+}
+
+void FormTest::chooserTablesOpenOnTheFirstClass()
+{
+    for (WindowId chooser : {WindowId::Cselect, WindowId::Cselect2}) {
+        const FormSpec &table = classChooserForm(chooser);
+        // Exactly one class selected as the chooser opens: 워리어.
+        QCOMPARE(std::ranges::count_if(table.controls, &ControlSpec::checked), 1);
+        QCOMPARE(std::ranges::find_if(table.controls, &ControlSpec::checked)->name, classOptionName(CharacterClass::Warrior));
+    }
+    QCOMPARE(classOptionName(CharacterClass::Warrior), std::string_view("op(0)"));
+    QCOMPARE(classOptionName(CharacterClass::ForceBlader), std::string_view("op(5)"));
 }
 
 QTEST_APPLESS_MAIN(FormTest)

@@ -1,6 +1,6 @@
 // Where the program's message box opens, that it goes safely with its window, and what Ctrl+C copies.
-#include "common/app_look.h"
 #include "common/messenger.h"
+#include "common/tests/ui_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(vantor::MessageKind)
 
 using namespace vantor;
 
@@ -49,13 +51,34 @@ std::unique_ptr<QWidget> shownWindow(QPoint place)
 class MessengerTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance())); }
+    void messageBoxHasTitleIconAndOneButton_data();
+    void messageBoxHasTitleIconAndOneButton();
     void theBoxOpensCentredOverTheActiveWindow_data();
     void theBoxOpensCentredOverTheActiveWindow();
     void aWindowDestroyedUnderItsBoxTakesTheBoxAlong();
     void ctrlCInTheTextCopiesTheBoxOrWhatIsSelected_data();
     void ctrlCInTheTextCopiesTheBoxOrWhatIsSelected();
 };
+
+void MessengerTest::messageBoxHasTitleIconAndOneButton_data()
+{
+    QTest::addColumn<MessageKind>("kind");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("error") << MessageKind::Error << QMessageBox::Critical;
+    QTest::newRow("information") << MessageKind::Information << QMessageBox::Information;
+}
+
+void MessengerTest::messageBoxHasTitleIconAndOneButton()
+{
+    QFETCH(MessageKind, kind);
+    QFETCH(QMessageBox::Icon, icon);
+    const std::unique_ptr<QMessageBox> box(createMessageBox(QStringLiteral("첫 줄\r\n둘째 줄"), kind));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Vantor"));
+    QCOMPARE(box->icon(), icon);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->buttons().front()->text(), QStringLiteral("확인"));
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+}
 
 void MessengerTest::theBoxOpensCentredOverTheActiveWindow_data()
 {
@@ -105,13 +128,14 @@ void MessengerTest::aWindowDestroyedUnderItsBoxTakesTheBoxAlong()
 
 void MessengerTest::ctrlCInTheTextCopiesTheBoxOrWhatIsSelected_data()
 {
-    QTest::addColumn<int>("selectedLength");
+    QTest::addColumn<int>("selectedLength");  // -1: the focus stays on the OK button
     QTest::addColumn<QString>("copied");
-    QTest::newRow("nothing selected: the whole box")
-        << 0
-        << "---------------------------\r\nVantor\r\n---------------------------\r\n"
-           "주소: https://a.example.com/x\r\n---------------------------\r\n확인   \r\n"
-           "---------------------------\r\n";
+    const QString wholeBox = QStringLiteral(
+        "---------------------------\r\nVantor\r\n---------------------------\r\n"
+        "주소: https://a.example.com/x\r\n---------------------------\r\n확인   \r\n"
+        "---------------------------\r\n");
+    QTest::newRow("on the OK button: the whole box") << -1 << wholeBox;
+    QTest::newRow("nothing selected: the whole box") << 0 << wholeBox;
     QTest::newRow("the address selected: the address alone") << 23 << "https://a.example.com/x";
 }
 
@@ -124,16 +148,20 @@ void MessengerTest::ctrlCInTheTextCopiesTheBoxOrWhatIsSelected()
     box->setWindowModality(Qt::NonModal);  // shown without a modal loop for the test
     box->show();
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
-    // The player clicks into the text, which takes the focus from the button.
-    auto *text = box->findChild<QLabel *>("qt_msgbox_label");
-    QVERIFY(text);
-    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(QApplication::focusWidget(), text);
-    text->setSelection(4, selectedLength);
+    QWidget *focused = box->buttons().front();
+    if (selectedLength >= 0) {
+        // The player clicks into the text, which takes the focus from the button.
+        auto *text = box->findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(QApplication::focusWidget(), text);
+        text->setSelection(4, selectedLength);
+        focused = text;
+    }
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-QTEST_MAIN(MessengerTest)
+VANTOR_WINDOW_TEST_MAIN(MessengerTest)
 #include "messenger_test.moc"

@@ -17,6 +17,7 @@ private slots:
     void eachRuleJudgesItsField_data();
     void eachRuleJudgesItsField();
     void theFirstFailingCheckInOrderIsReported();
+    void boxesAreCheckedByTheirPlace();
     void everyMessageOfTheChecksIsListedOnce();
     void resultLinesJoinWithCrLf();
     void copiedMessageBoxLayout();
@@ -41,6 +42,24 @@ void OutcomeTest::fieldsAreTestedBeforeAnyIsConverted()
     QVERIFY(!readFields(good, two));
     QCOMPARE(two[0], 1500.0);
     QCOMPARE(two[1], -2.0);
+}
+
+void OutcomeTest::boxesAreCheckedByTheirPlace()
+{
+    const std::array<BoxCheck, 3> checks = {{{"first"}, {"second", FieldRule::NotNumericOrNegative}, {"third"}}};
+    std::array<double, 3> values{};
+    const std::array<std::string_view, 3> texts = {"1", "-2", "x"};
+    auto failure = readBoxes(checks, texts, values);
+    QVERIFY(failure && !failure->hasResult());
+    QCOMPARE(failure->shownMessage(), (Message{"second", MessageKind::Error}));
+
+    // A box the texts stop short of is empty; a text beyond the last box is not read.
+    const std::array<std::string_view, 2> short_ = {"1", "2"};
+    QCOMPARE(readBoxes(checks, short_, values)->shownMessage().text, std::string("third"));
+    const std::array<std::string_view, 4> long_ = {"1", "2,000", "3", "x"};
+    QVERIFY(!readBoxes(checks, long_, values));
+    QCOMPARE(values, (std::array<double, 3>{1, 2000, 3}));
+    QCOMPARE(messagesOf(checks), (std::vector<std::string>{"first", "second", "third", std::string(kNumericFaultMessage)}));
 }
 
 void OutcomeTest::everyMessageOfTheChecksIsListedOnce()

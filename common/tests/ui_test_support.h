@@ -1,10 +1,14 @@
-// What every window test needs: a message recorder, a guard against stray dialogs, and checks
-// that the rendered window shows every caption whole.
+// What every window test needs: the program's look, recorders for messages and the window
+// lifecycle, a guard against stray dialogs, the checks of a calculation's result or refusal, and
+// checks that the rendered window shows every caption whole.
 #pragma once
 
+#include "common/app_look.h"
 #include "common/form_controls.h"
 #include "common/messenger.h"
 #include "common/qt_text.h"
+#include "common/twips.h"
+#include "common/windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,7 +28,20 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+// The main of a window test: QTEST_MAIN, with the program's look (its interface font) set on the
+// application before the test object is made, as the program sets it before its first window.
+#define VANTOR_WINDOW_TEST_MAIN(TestObject)             \
+    int main(int argc, char *argv[])                    \
+    {                                                   \
+        QApplication app(argc, argv);                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);        \
+        ::vantor::applyApplicationLook(app);            \
+        TestObject tc;                                  \
+        return QTest::qExec(&tc, argc, argv);           \
+    }
 
 namespace vantor::testing {
 
@@ -33,8 +50,27 @@ public:
     void showMessage(std::string_view text, MessageKind kind) override
     {
         messages.push_back({std::string(text), kind});
+        if (onMessage)
+            onMessage();
     }
     std::vector<Message> messages;
+    // Runs while the message is up, as the code behind a modal box waits there for the player.
+    std::function<void()> onMessage;
+};
+
+// Records what a window asks of the window lifecycle, in order: "load skillcalc2".
+class RecordingWindows final : public Windows {
+public:
+    void load(WindowId id) override { record("load", id); }
+    void show(WindowId id) override { record("show", id); }
+    void hide(WindowId id) override { record("hide", id); }
+    void unload(WindowId id) override { record("unload", id); }
+    bool isLoaded(WindowId) const override { return false; }
+
+    QStringList calls;
+
+private:
+    void record(const char *what, WindowId id) { calls << QString::fromLatin1(what) + QLatin1Char(' ') + toQString(windowName(id)); }
 };
 
 // Closes and reports any modal widget that appears, so a forgotten seam fails the test instead
@@ -78,10 +114,120 @@ inline QString shownText(const QWidget *control)
     return {};
 }
 
+// What a control holds that a player could see change: its text, whether it is ticked, and a
+// drop-down list's items.
+inline QString shownState(const QWidget *control)
+{
+    QString state = shownText(control);
+    if (auto *button = qobject_cast<const QAbstractButton *>(control); button && button->isCheckable())
+        state += button->isChecked() ? QStringLiteral("\x01[x]") : QStringLiteral("\x01[ ]");
+    if (auto *list = qobject_cast<const QComboBox *>(control)) {
+        for (int i = 0; i < list->count(); ++i)
+            state += QLatin1Char('\x01') + list->itemText(i);
+    }
+    return state;
+}
+
+// Everything the player sees of a window's boxes, lists and buttons, one "name=state" each.
+inline QStringList everythingShown(const QWidget &window)
+{
+    QStringList shown;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        const bool held = qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control)
+            || qobject_cast<const QComboBox *>(control) || qobject_cast<const QAbstractButton *>(control);
+        // Not the parts of a control, such as the line edit of an editable list.
+        const bool part = control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<const QComboBox *>(control->parentWidget());
+        if (held && !part)
+            shown << control->objectName() + QLatin1Char('=') + shownState(control);
+    }
+    return shown;
+}
+
 // A calculation's CR LF result text as its multi-line box shows it: Qt keeps plain line feeds.
 inline QString asShown(const QString &resultText)
 {
     return QString(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+inline QString asShown(std::string_view resultText)
+{
+    return asShown(toQString(resultText));
+}
+inline QString asShown(const char *resultText)
+{
+    return asShown(std::string_view(resultText));
+}
+
+// Presses a calculate button and checks what a calculation that goes through does: no message,
+// and the result box holds the result text, as lines.
+inline void pressAndCheckResult(QWidget &window, const char *button, const char *resultBox,
+                                const RecordingMessenger &messenger, const QString &resultText)
+{
+    auto *pressed = window.findChild<QAbstractButton *>(QString::fromLatin1(button));
+    auto *result = window.findChild<QPlainTextEdit *>(QString::fromLatin1(resultBox));
+    QVERIFY2(pressed != nullptr && result != nullptr, button);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(messenger.messages, std::vector<Message>{});
+    QCOMPARE(result->toPlainText(), asShown(resultText));
+}
+
+// Presses a calculate button and checks what a refused calculation does: exactly one message,
+// the error given, and nothing the player sees of the window changed.
+inline void pressAndCheckRefused(QWidget &window, const char *button, const RecordingMessenger &messenger,
+                                 const QString &message)
+{
+    auto *pressed = window.findChild<QAbstractButton *>(QString::fromLatin1(button));
+    QVERIFY2(pressed != nullptr, button);
+    const QStringList before = everythingShown(window);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(messenger.messages.size(), std::size_t{1});
+    QCOMPARE(toQString(messenger.messages[0].text), message);
+    QVERIFY(messenger.messages[0].kind == MessageKind::Error);
+    QCOMPARE(everythingShown(window), before);
+}
+
+// The columns of a window's table of controls as the Part lays them out: the name, a class the
+// control is, its parent's name, what it shows, its place in twips, and for a label the box it
+// names (announced with it by screen readers).
+inline void addControlColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("buddy");
+}
+
+// One row of those columns, named after the control.
+inline void addControlRow(const char *name, const char *type, const char *parent, const char *text, QRect twips,
+                          const char *buddy = "")
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(type) << QString::fromLatin1(parent)
+                        << QString::fromUtf8(text) << twips << QString::fromLatin1(buddy);
+}
+
+// One row of those columns against the window's control of that name.
+inline void checkControlRow(const QWidget &window)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, parent);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    QFETCH(QString, buddy);
+
+    const QWidget *control = window.findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    QVERIFY2(control->inherits(type.toLatin1().constData()), control->metaObject()->className());
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(shownText(control), text);
+    const PixelRect px = toPixels({twips.x(), twips.y(), twips.width(), twips.height()});
+    QCOMPARE(control->geometry(), QRect(px.x, px.y, px.width, px.height));
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        QVERIFY(label->buddy() != nullptr);
+        QCOMPARE(label->buddy()->objectName(), buddy);
+    }
 }
 
 // Replaces a box's text as a player does: select all, delete, type.

@@ -1,19 +1,15 @@
 // The skill damage calculator's ten boxes as players see them: default texts and their messages.
 #pragma once
 
+#include "common/tests/core_test_support.h"
+
 #include <array>
 #include <string_view>
 
 namespace vantor::cdamage_cases {
 
-struct Box {
-    std::string_view name;
-    std::string_view defaultText;
-    std::string_view message;  // shown when the box does not hold a number
-};
-
 // In the order the calculator checks them; the first bad box is the only one reported.
-inline constexpr std::array<Box, 10> kBoxes = {{
+inline constexpr std::array<testing::InputBox, 10> kBoxes = {{
     {"Text1", "50", "아이템 관련 입력 사항 중 크확 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
     {"Text2", "120", "아이템 관련 입력 사항 중 크뎀 증가 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
     {"Text3", "900", "아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다."},

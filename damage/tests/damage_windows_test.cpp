@@ -1,14 +1,16 @@
-// Drives the penalty, absorb and rotation windows as a player does, through their controls by name.
+// Drives the skill damage, penalty, absorb and rotation windows as a player does, through their
+// controls by name.
 #include "common/app_look.h"
 #include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
-#include "damage/absorb_window.h"
+#include "damage/calculator_window.h"
 #include "damage/combocalc_window.h"
-#include "damage/m_penalty_window.h"
+#include "damage/tests/cdamage_cases.h"
 #include "damage/tests/hp_absorb_cases.h"
 #include "damage/tests/level_penalty_cases.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,19 +22,14 @@
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::asShown;
 using vantor::testing::fromUtf8;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
+using vantor::testing::retype;
 using vantor::testing::shownText;
 
 namespace {
-
-
-// What a result box shows: Qt keeps the calculator's CR LF as plain line feeds.
-QString shownResult(const QString &resultText)
-{
-    return QString(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 QString lines(const QStringList &shown)
 {
@@ -41,10 +38,12 @@ QString lines(const QStringList &shown)
 
 std::unique_ptr<FormWindow> openWindow(const QString &name, Messenger &messenger)
 {
+    if (name == QLatin1String("cdamage"))
+        return makeCdamageWindow(messenger);
     if (name == QLatin1String("m_penalty"))
-        return std::make_unique<MPenaltyWindow>(messenger, level_penalty_cases::kArticle);
+        return makeMPenaltyWindow(messenger, level_penalty_cases::kArticle);
     if (name == QLatin1String("absorb"))
-        return std::make_unique<AbsorbWindow>(messenger);
+        return makeAbsorbWindow(messenger);
     if (name == QLatin1String("combocalc"))
         return std::make_unique<CombocalcWindow>(messenger);
     qFatal("no window %s", qPrintable(name));
@@ -53,8 +52,8 @@ std::unique_ptr<FormWindow> openWindow(const QString &name, Messenger &messenger
 QString resultBoxOf(const QString &window)
 {
     return window == QLatin1String("m_penalty") ? QStringLiteral("Text2")
-        : window == QLatin1String("absorb")     ? QStringLiteral("Text5")
-                                                : QStringLiteral("text1");
+        : window == QLatin1String("combocalc")  ? QStringLiteral("text1")
+                                                : QStringLiteral("Text5");
 }
 
 
@@ -136,6 +135,9 @@ private slots:
     void refusedLeavesEverythingAsItWas();
     void enterInABoxCalculates_data();
     void enterInABoxCalculates();
+    void pastedNumbersReadAsTyped_data();
+    void pastedNumbersReadAsTyped();
+    void enterOnAFocusedButtonPressesIt();
     void pictureButtonsTickAndUntickEverySlot();
     void zeroButtonEmptiesTheSlotsAndKeepsTheTicks();
     void closeButtonHidesAndUnloads_data();
@@ -163,7 +165,7 @@ void DamageWindowsTest::cleanup()
 void DamageWindowsTest::addWindowRows()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"m_penalty", "absorb", "combocalc"})
+    for (const char *name : {"cdamage", "m_penalty", "absorb", "combocalc"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -173,7 +175,8 @@ void DamageWindowsTest::window_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
 
-    // The client areas in twips: 6870 × 3975, 5895 × 3015 and 12825 × 5640.
+    // The client areas in twips: 6765 × 4470, 6870 × 3975, 5895 × 3015 and 12825 × 5640.
+    QTest::newRow("cdamage") << "cdamage" << "데미지 계산" << QSize(451, 298);
     QTest::newRow("m_penalty") << "m_penalty" << "패널티 계산" << QSize(458, 265);
     QTest::newRow("absorb") << "absorb" << "피흡량 계산" << QSize(393, 201);
     QTest::newRow("combocalc") << "combocalc" << "누적 데미지 계산" << QSize(855, 376);
@@ -211,6 +214,31 @@ void DamageWindowsTest::controls_data()
     };
 
     // Twips converted on the edges, relative to the frame for the controls inside one.
+    row("cdamage", "Frame1", "QGroupBox", "cdamage", "아이템 관련 입력 사항", QRect(8, 8, 209, 137));
+    row("cdamage", "Frame2", "QGroupBox", "cdamage", "스킬 관련 및 기타 입력 사항", QRect(8, 152, 209, 137));
+    const struct {
+        const char *name;
+        const char *caption;
+        int width;
+    } cdamageLabels[] = {
+        {"Label1", "크확 증가 총합 :", 105},    {"Label2", "크뎀 증가 총합 :", 105},
+        {"Label3", "공(마공)격력 총합 :", 129}, {"Label4", "스킬 증폭 총합 :", 105},
+        {"Label6", "추가 공격력 총합 :", 105},  {"Label7", "공(마공)격력 증폭 :", 113},
+        {"Label8", "추가 공격력 :", 113},       {"Label9", "케릭터 레벨 :", 113},
+        {"Label10", "몬스터 레벨 :", 113},      {"Label11", "몬스터 방어 :", 113},
+    };
+    for (std::size_t i = 0; i < cdamage_cases::kBoxes.size(); ++i) {
+        const auto &box = cdamage_cases::kBoxes[i];
+        const int top = 16 + 24 * static_cast<int>(i % 5);
+        const char *frame = i < 5 ? "Frame1" : "Frame2";
+        row("cdamage", std::string(box.name).c_str(), "QLineEdit", frame, fromUtf8(box.defaultText), QRect(136, top, 57, 18));
+        row("cdamage", cdamageLabels[i].name, "QLabel", frame, QString::fromUtf8(cdamageLabels[i].caption),
+            QRect(8, top + 3, cdamageLabels[i].width, 17), std::string(box.name).c_str());
+    }
+    row("cdamage", "Text5", "QPlainTextEdit", "cdamage", "", QRect(224, 13, 217, 193));
+    row("cdamage", "Command1", "QPushButton", "cdamage", "계산하기", QRect(264, 224, 145, 25));
+    row("cdamage", "Command2", "QPushButton", "cdamage", "닫기", QRect(264, 264, 145, 25));
+
     const int penaltyTops[] = {16, 40, 64, 88, 112, 128};
     for (std::size_t i = 0; i < level_penalty_cases::kBoxes.size(); ++i) {
         const auto &box = level_penalty_cases::kBoxes[i];
@@ -325,6 +353,7 @@ void DamageWindowsTest::calculateWritesTheResult_data()
         return lines({QString::fromUtf8(p), QString::fromUtf8(d), "", "몬스터 레벨을 모르시면",
                       fromUtf8(level_penalty_cases::kArticle), "에서 확인하시기 바랍니다."});
     };
+    QTest::newRow("cdamage defaults") << "cdamage" << QStringList{} << fromUtf8(cdamage_cases::kDefaultResult);
     QTest::newRow("m_penalty defaults") << "m_penalty" << QStringList{} << fromUtf8(level_penalty_cases::kDefaultResult);
     QTest::newRow("m_penalty typed hit") << "m_penalty" << QStringList{"Text1=334.8"}
                                          << penalty("패널티 : 2,029.00", "해당 몹의 방어력 : 2,000.00");
@@ -360,7 +389,7 @@ void DamageWindowsTest::calculateWritesTheResult()
     QTest::mouseClick(shown->findChild<QPushButton *>("Command1"), Qt::LeftButton);
 
     QVERIFY(messenger.messages.empty());
-    QCOMPARE(shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->toPlainText(), shownResult(expected));
+    QCOMPARE(shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->toPlainText(), asShown(expected));
     if (actions.isEmpty() || actions == QStringList{"Command4"})
         testing::saveSnapshot(shown.get());
 }
@@ -371,6 +400,12 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("message");
 
+    for (std::size_t i = 0; i < cdamage_cases::kBoxes.size(); ++i) {
+        const QString name = fromUtf8(cdamage_cases::kBoxes[i].name);
+        const QString bad = i % 2 == 0 ? QStringLiteral("50%") : QStringLiteral("abc");
+        QTest::addRow("cdamage %s \"%s\"", qPrintable(name), qPrintable(bad))
+            << "cdamage" << QStringList{name + QLatin1Char('=') + bad} << fromUtf8(cdamage_cases::kBoxes[i].message);
+    }
     for (const auto &box : level_penalty_cases::kBoxes) {
         const QString name = fromUtf8(box.name);
         QTest::addRow("m_penalty %s \"-5\"", qPrintable(name))
@@ -385,6 +420,7 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
     }
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
+    QTest::newRow("cdamage too large") << "cdamage" << QStringList{"Text3=1e308", "Text7=10"} << tooLarge;
     QTest::newRow("m_penalty too large") << "m_penalty" << QStringList{"Text9=1e400"} << tooLarge;
     QTest::newRow("absorb too large") << "absorb" << QStringList{"Text1=1e308", "Text3=1e300"} << tooLarge;
 
@@ -434,6 +470,10 @@ void DamageWindowsTest::enterInABoxCalculates_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("expected");
 
+    for (const auto &box : cdamage_cases::kBoxes) {
+        QTest::addRow("cdamage %s", std::string(box.name).c_str())
+            << "cdamage" << QStringList{} << fromUtf8(box.name) << fromUtf8(cdamage_cases::kDefaultResult);
+    }
     QTest::newRow("m_penalty Text1") << "m_penalty" << QStringList{} << "Text1" << fromUtf8(level_penalty_cases::kDefaultResult);
     QTest::newRow("absorb Text6") << "absorb" << QStringList{} << "Text6" << fromUtf8(hp_absorb_cases::kDefaultResult);
     QTest::newRow("combocalc Text37") << "combocalc" << QStringList{"Command4"} << "Text37" << kRotationAllTicked;
@@ -455,7 +495,68 @@ void DamageWindowsTest::enterInABoxCalculates()
     QTest::keyClick(shown->findChild<QLineEdit *>(box), Qt::Key_Return);
 
     QVERIFY(messenger.messages.empty());
-    QCOMPARE(shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->toPlainText(), shownResult(expected));
+    QCOMPARE(shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->toPlainText(), asShown(expected));
+}
+
+void DamageWindowsTest::pastedNumbersReadAsTyped_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+
+    // Copied from a chat line, a web page, a spreadsheet cell or a Korean input method.
+    QTest::newRow("line break after") << QStringLiteral("2000\n") << "2000";
+    QTest::newRow("no-break and ideographic spaces around") << QStringLiteral("\u00A0 2000 \u3000") << "2000";
+    QTest::newRow("CR LF after a grouped number") << QStringLiteral("1,500\r\n") << "1500";
+}
+
+void DamageWindowsTest::pastedNumbersReadAsTyped()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+
+    RecordingMessenger messenger;
+    const auto window = makeCdamageWindow(messenger);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *defence = window->findChild<QLineEdit *>("Text11");  // 몬스터 방어
+    auto *result = window->findChild<QPlainTextEdit *>("Text5");
+    auto *calculate = window->findChild<QPushButton *>("Command1");
+    retype(defence, typed);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    const QString typedResult = result->toPlainText();
+    QVERIFY(!typedResult.isEmpty());
+    result->clear();
+
+    // Through the clipboard and Ctrl+V, as a player pastes: the box keeps the blanks.
+    QGuiApplication::clipboard()->setText(pasted);
+    defence->selectAll();
+    QTest::keyClick(defence, Qt::Key_Delete);
+    QTest::keyClick(defence, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(defence->text(), pasted);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QVERIFY(messenger.messages.empty());
+    QCOMPARE(result->toPlainText(), typedResult);
+}
+
+void DamageWindowsTest::enterOnAFocusedButtonPressesIt()
+{
+    RecordingMessenger messenger;
+    const auto window = makeCdamageWindow(messenger);
+    QSignalSpy unload(window.get(), &FormWindow::unloadRequested);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    auto *calculate = window->findChild<QPushButton *>("Command1");
+    calculate->setFocus();
+    QTest::keyClick(calculate, Qt::Key_Return);
+    QCOMPARE(window->findChild<QPlainTextEdit *>("Text5")->toPlainText(), asShown(fromUtf8(cdamage_cases::kDefaultResult)));
+
+    auto *close = window->findChild<QPushButton *>("Command2");
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Enter);
+    QVERIFY(window->isHidden());
+    QCOMPARE(unload.count(), 1);
 }
 
 void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
@@ -521,6 +622,7 @@ void DamageWindowsTest::closeButtonHidesAndUnloads_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
+    QTest::newRow("cdamage") << "cdamage" << "Command2";
     QTest::newRow("m_penalty") << "m_penalty" << "Command2";
     QTest::newRow("absorb") << "absorb" << "Command2";
     QTest::newRow("combocalc") << "combocalc" << "Command3";
@@ -566,12 +668,20 @@ void DamageWindowsTest::titleBarCloseUnloads()
 
 void DamageWindowsTest::captionsFitAndEveryControlHasAName_data()
 {
-    addWindowRows();
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("boxName");  // what a screen reader announces for it: its label's text
+    QTest::newRow("cdamage") << "cdamage" << "Text11" << "몬스터 방어 :";
+    QTest::newRow("m_penalty") << "m_penalty" << "Text1" << "평타 데미지 :";
+    QTest::newRow("absorb") << "absorb" << "Text6" << "케릭 HP :";
+    QTest::newRow("combocalc") << "combocalc" << "Text37" << "단위시간 (초단위) :";
 }
 
 void DamageWindowsTest::captionsFitAndEveryControlHasAName()
 {
     QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, boxName);
 
     RecordingMessenger messenger;
     const auto shown = openWindow(window, messenger);
@@ -582,9 +692,11 @@ void DamageWindowsTest::captionsFitAndEveryControlHasAName()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     const QStringList unnamed = testing::unnamedControls(shown.get());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(" "))));
-    const QString resultName =
-        QAccessible::queryAccessibleInterface(shown->findChild<QWidget *>(resultBoxOf(window)))->text(QAccessible::Name);
-    QCOMPARE(resultName, QStringLiteral("계산 결과"));
+    auto name = [&](const QString &control) {
+        return QAccessible::queryAccessibleInterface(shown->findChild<QWidget *>(control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name(box), boxName);
+    QCOMPARE(name(resultBoxOf(window)), QStringLiteral("계산 결과"));
 }
 
 QTEST_MAIN(DamageWindowsTest)

@@ -1,19 +1,15 @@
 // The HP absorb calculator's five boxes as players see them: default texts and messages.
 #pragma once
 
+#include "common/tests/core_test_support.h"
+
 #include <array>
 #include <string_view>
 
 namespace vantor::hp_absorb_cases {
 
-struct Box {
-    std::string_view name;
-    std::string_view defaultText;
-    std::string_view message;  // shown when the box does not hold a number
-};
-
 // In the order the calculator checks them; the first bad box is the only one reported.
-inline constexpr std::array<Box, 5> kBoxes = {{
+inline constexpr std::array<testing::InputBox, 5> kBoxes = {{
     {"Text1", "1000", "데미지량은 숫자로만 입력되야 합니다."},
     {"Text2", "100", "피흡상한은 숫자로만 입력되야 합니다."},
     {"Text3", "5", "피흡은 숫자로만 입력되야 합니다. (% 제외 입력)"},

@@ -1,4 +1,5 @@
 // Checks the HP absorb calculator's cap, its two limits and the messages that refuse a calculation.
+#include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/hp_absorb.h"
@@ -11,7 +12,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 using hp_absorb_cases::kBoxes;
 
 namespace {
@@ -28,11 +28,7 @@ QString shown(const char *cap, const char *uncapped, const char *perMonster)
 Outcome calculateWith(const QStringList &changes)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateHpAbsorb({.damage = texts[0],
-                              .cap = texts[1],
-                              .percent = texts[2],
-                              .characterLevel = texts[3],
-                              .characterHp = texts[4]});
+    return calculateHpAbsorb(testing::viewsOf(texts));
 }
 
 }  // namespace
@@ -45,7 +41,6 @@ private slots:
     void result();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void HpAbsorbTest::result_data()
@@ -53,7 +48,7 @@ void HpAbsorbTest::result_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("defaults") << QStringList{} << fromUtf8(hp_absorb_cases::kDefaultResult);
+    QTest::newRow("defaults") << QStringList{} << toQString(hp_absorb_cases::kDefaultResult);
     QTest::newRow("the level cap applies") << QStringList{"Text1=5000"} << shown("110", "250", "110");
     QTest::newRow("the HP limit lies below the cap") << QStringList{"Text1=5000", "Text6=1000"} << shown("110", "250", "50");
     QTest::newRow("level 105 keeps the cap of 100") << QStringList{"Text4=105", "Text1=5000"} << shown("110", "250", "110");
@@ -69,7 +64,7 @@ void HpAbsorbTest::result_data()
     QTest::newRow("a negative damage rounds down") << QStringList{"Text1=-999"} << shown("110", "-50", "-50");
     QTest::newRow("no absorb") << QStringList{"Text3=0"} << shown("110", "0", "0");
     QTest::newRow("grouping commas are ignored") << QStringList{"Text1=1,000", "Text6=3,000"}
-                                                 << fromUtf8(hp_absorb_cases::kDefaultResult);
+                                                 << toQString(hp_absorb_cases::kDefaultResult);
 }
 
 void HpAbsorbTest::result()
@@ -77,9 +72,7 @@ void HpAbsorbTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(calculateWith(changes), expected);
 }
 
 void HpAbsorbTest::refused_data()
@@ -88,14 +81,14 @@ void HpAbsorbTest::refused_data()
     QTest::addColumn<QString>("message");
 
     for (const auto &box : kBoxes) {
-        const QString name = fromUtf8(box.name);
+        const QString name = toQString(box.name);
         for (const char *bad : {"abc", "", "5%", "1.2.3"}) {
             QTest::addRow("%s \"%s\"", qPrintable(name), bad)
-                << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << fromUtf8(box.message);
+                << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << toQString(box.message);
         }
     }
     QTest::newRow("Text3 and Text1 bad: Text1 reported") << QStringList{"Text3=5%", "Text1=abc"}
-                                                         << fromUtf8(kBoxes[0].message);
+                                                         << toQString(kBoxes[0].message);
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
     QTest::newRow("box beyond a double") << QStringList{"Text6=-1e400"} << tooLarge;
@@ -108,16 +101,7 @@ void HpAbsorbTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
-}
-
-void HpAbsorbTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(kAbsorbForm);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    testing::verifyError(calculateWith(changes), message);
 }
 
 QTEST_APPLESS_MAIN(HpAbsorbTest)

@@ -1,19 +1,15 @@
 // The level penalty calculator's eight boxes as players see them: default texts and messages.
 #pragma once
 
+#include "common/tests/core_test_support.h"
+
 #include <array>
 #include <string_view>
 
 namespace vantor::level_penalty_cases {
 
-struct Box {
-    std::string_view name;
-    std::string_view defaultText;
-    std::string_view message;  // shown when the box holds no number, or one out of its range
-};
-
 // In the order the calculator checks them; the first bad box is the only one reported.
-inline constexpr std::array<Box, 8> kBoxes = {{
+inline constexpr std::array<testing::InputBox, 8> kBoxes = {{
     {"Text3", "900", "아이템 관련 입력 사항 중 공(마공)격력 총합은 숫자로만 입력되야 합니다."},
     {"Text4", "55", "아이템 관련 입력 사항 중 스킬 증폭 총합은 숫자로만 입력되야 합니다.(% 기호 제외)"},
     {"Text6", "15", "아이템 관련 입력 사항 중 추가 공격력 총합은 숫자로만 입력되야 합니다."},

@@ -1,4 +1,5 @@
 // Checks the level penalty calculator's result lines and the messages that refuse a calculation.
+#include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/level_penalty.h"
@@ -11,7 +12,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 using level_penalty_cases::kArticle;
 using level_penalty_cases::kBoxes;
 
@@ -22,7 +22,7 @@ namespace {
 QString withArticle(const char *penalty, const char *defence)
 {
     return QStringList{QString::fromUtf8(penalty), QString::fromUtf8(defence), "", "몬스터 레벨을 모르시면",
-                       fromUtf8(kArticle), "에서 확인하시기 바랍니다."}
+                       toQString(kArticle), "에서 확인하시기 바랍니다."}
         .join(QStringLiteral("\r\n"));
 }
 
@@ -30,15 +30,7 @@ QString withArticle(const char *penalty, const char *defence)
 Outcome calculateWith(const QStringList &changes, std::string_view article = kArticle)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateLevelPenalty({.attack = texts[0],
-                                  .itemAmp = texts[1],
-                                  .itemBonus = texts[2],
-                                  .skillAmp = texts[3],
-                                  .skillBonus = texts[4],
-                                  .characterLevel = texts[5],
-                                  .monsterLevel = texts[6],
-                                  .normalHit = texts[7]},
-                                 article);
+    return calculateLevelPenalty(testing::viewsOf(texts), article);
 }
 
 }  // namespace
@@ -52,7 +44,6 @@ private slots:
     void articleIsTheOneGiven();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void LevelPenaltyTest::result_data()
@@ -60,7 +51,7 @@ void LevelPenaltyTest::result_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("defaults") << QStringList{} << fromUtf8(level_penalty_cases::kDefaultResult);
+    QTest::newRow("defaults") << QStringList{} << toQString(level_penalty_cases::kDefaultResult);
     // The skill damage calculator's defaults give a normal hit of 334.8 against a defence of
     // 2000 (and 834.8 against 1500): entered here, the hit gives that defence back.
     QTest::newRow("round trip: defence 2000")
@@ -86,16 +77,14 @@ void LevelPenaltyTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(calculateWith(changes), expected);
 }
 
 void LevelPenaltyTest::articleIsTheOneGiven()
 {
     const Outcome outcome = calculateWith({}, "https://levels.example.net/list?page=2");
     QVERIFY(outcome.hasResult());
-    QCOMPARE(fromUtf8(outcome.resultText()).split(QStringLiteral("\r\n")).at(4),
+    QCOMPARE(toQString(outcome.resultText()).split(QStringLiteral("\r\n")).at(4),
              QStringLiteral("https://levels.example.net/list?page=2"));
 }
 
@@ -106,20 +95,20 @@ void LevelPenaltyTest::refused_data()
 
     // A negative value, and zero for the hit, give the very message of a text that is no number.
     for (const auto &box : kBoxes) {
-        const QString name = fromUtf8(box.name);
+        const QString name = toQString(box.name);
         for (const char *bad : {"abc", "", "50%", "-5", "-0.01", "-1e400"}) {
             QTest::addRow("%s \"%s\"", qPrintable(name), bad)
-                << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << fromUtf8(box.message);
+                << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << toQString(box.message);
         }
     }
-    QTest::newRow("Text1 \"0\"") << QStringList{"Text1=0"} << fromUtf8(kBoxes[7].message);
-    QTest::newRow("Text1 \"-0\"") << QStringList{"Text1=-0"} << fromUtf8(kBoxes[7].message);
+    QTest::newRow("Text1 \"0\"") << QStringList{"Text1=0"} << toQString(kBoxes[7].message);
+    QTest::newRow("Text1 \"-0\"") << QStringList{"Text1=-0"} << toQString(kBoxes[7].message);
     QStringList everyBoxBad;
     for (const auto &box : kBoxes)
-        everyBoxBad << fromUtf8(box.name) + QStringLiteral("=abc");
-    QTest::newRow("every box bad: Text3 reported") << everyBoxBad << fromUtf8(kBoxes[0].message);
+        everyBoxBad << toQString(box.name) + QStringLiteral("=abc");
+    QTest::newRow("every box bad: Text3 reported") << everyBoxBad << toQString(kBoxes[0].message);
     QTest::newRow("Text10 and Text4 bad: Text4 reported")
-        << QStringList{"Text10=-1", "Text4=x"} << fromUtf8(kBoxes[1].message);
+        << QStringList{"Text10=-1", "Text4=x"} << toQString(kBoxes[1].message);
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
     QTest::newRow("box beyond a double") << QStringList{"Text9=1e400"} << tooLarge;
@@ -132,16 +121,7 @@ void LevelPenaltyTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
-}
-
-void LevelPenaltyTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(kMPenaltyForm);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    testing::verifyError(calculateWith(changes), message);
 }
 
 QTEST_APPLESS_MAIN(LevelPenaltyTest)

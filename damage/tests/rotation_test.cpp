@@ -1,4 +1,5 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
+#include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/rotation.h"
@@ -10,7 +11,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -91,7 +91,6 @@ private slots:
     void result();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void RotationTest::result_data()
@@ -171,9 +170,7 @@ void RotationTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = Rotation(changes).run();
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(Rotation(changes).run(), expected);
 }
 
 void RotationTest::refused_data()
@@ -265,16 +262,7 @@ void RotationTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = Rotation(changes).run();
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
-}
-
-void RotationTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(makeCombocalcForm()->asForm());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    testing::verifyError(Rotation(changes).run(), message);
 }
 
 QTEST_APPLESS_MAIN(RotationTest)

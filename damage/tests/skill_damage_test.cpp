@@ -1,4 +1,5 @@
 // Checks the skill damage calculator's six result lines and the messages that refuse a calculation.
+#include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
 #include "damage/damage_forms.h"
 #include "damage/skill_damage.h"
@@ -11,7 +12,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 using cdamage_cases::kBoxes;
 
 namespace {
@@ -26,18 +26,7 @@ QString lines(const QStringList &shown)
 Outcome calculateWith(const QStringList &changes)
 {
     const std::vector<std::string> texts = testing::textsWith(kBoxes, changes);
-    return calculateSkillDamage({
-        .critRate = texts[0],
-        .critDamage = texts[1],
-        .attack = texts[2],
-        .itemAmp = texts[3],
-        .itemBonus = texts[4],
-        .skillAmp = texts[5],
-        .skillBonus = texts[6],
-        .characterLevel = texts[7],
-        .monsterLevel = texts[8],
-        .monsterDefence = texts[9],
-    });
+    return calculateSkillDamage(testing::viewsOf(texts));
 }
 
 }  // namespace
@@ -52,7 +41,6 @@ private slots:
     void result();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void SkillDamageTest::skillDamageKeepsTheGamesOrder_data()
@@ -88,7 +76,7 @@ void SkillDamageTest::result_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("defaults: crit rate 50 gives the average") << QStringList{} << fromUtf8(cdamage_cases::kDefaultResult);
+    QTest::newRow("defaults: crit rate 50 gives the average") << QStringList{} << toQString(cdamage_cases::kDefaultResult);
     QTest::newRow("crit rate 0 gives the normal damage")
         << QStringList{"Text1=0"}
         << lines({"스킬 데미지 : 2,349", "패널티 : 2029", "일반 데미지 : 335", "크리티컬 적용 데미지 : 719",
@@ -144,9 +132,7 @@ void SkillDamageTest::result()
     QFETCH(QStringList, changes);
     QFETCH(QString, expected);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()), expected);
+    testing::verifyResult(calculateWith(changes), expected);
 }
 
 void SkillDamageTest::refused_data()
@@ -156,17 +142,17 @@ void SkillDamageTest::refused_data()
 
     for (const auto &box : kBoxes) {
         for (const char *bad : {"50%", "abc", ""}) {
-            const QString name = fromUtf8(box.name);
+            const QString name = toQString(box.name);
             QTest::addRow("%s \"%s\"", qPrintable(name), bad)
-                << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << fromUtf8(box.message);
+                << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << toQString(box.message);
         }
     }
     QTest::newRow("Text4 and Text9 bad: Text4 reported")
-        << QStringList{"Text4=abc", "Text9=abc"} << fromUtf8(kBoxes[3].message);
+        << QStringList{"Text4=abc", "Text9=abc"} << toQString(kBoxes[3].message);
     QTest::newRow("Text11 and Text1 bad: Text1 reported")
-        << QStringList{"Text11=50%", "Text1=50%"} << fromUtf8(kBoxes[0].message);
+        << QStringList{"Text11=50%", "Text1=50%"} << toQString(kBoxes[0].message);
 
-    const QString tooLarge = fromUtf8(cdamage_cases::kNumericFault);
+    const QString tooLarge = toQString(cdamage_cases::kNumericFault);
     QTest::newRow("box beyond a double") << QStringList{"Text11=1e400"} << tooLarge;
     QTest::newRow("skill damage beyond a double") << QStringList{"Text3=1e308", "Text7=10"} << tooLarge;
     QTest::newRow("penalty beyond a double") << QStringList{"Text11=1.7e308", "Text9=-1.7e308"} << tooLarge;
@@ -179,16 +165,7 @@ void SkillDamageTest::refused()
     QFETCH(QStringList, changes);
     QFETCH(QString, message);
 
-    const Outcome outcome = calculateWith(changes);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
-}
-
-void SkillDamageTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(kCdamageForm);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    testing::verifyError(calculateWith(changes), message);
 }
 
 QTEST_APPLESS_MAIN(SkillDamageTest)

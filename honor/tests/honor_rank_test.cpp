@@ -1,6 +1,5 @@
 // Checks the honor calculator's three result lines and the nine messages, in their order.
-#include "common/tests/core_test_support.h"
-#include "honor/honor_forms.h"
+#include "common/qt_text.h"
 #include "honor/honor_rank.h"
 
 #include <QStringList>
@@ -9,7 +8,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -47,7 +45,6 @@ private slots:
     void result();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void HonorRankTest::result_data()
@@ -90,7 +87,7 @@ void HonorRankTest::result()
 
     const Outcome outcome = compute(current, points, target);
     QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(fromUtf8(outcome.resultText()),
+    QCOMPARE(toQString(outcome.resultText()),
              QStringList({target + QStringLiteral("등급 기준 명예점수 : ") + base,
                           QStringLiteral("필요한 명예점수 : ") + needed, QStringLiteral("Wexp 요구량 : ") + wexp})
                  .join(QStringLiteral("\r\n")));
@@ -154,14 +151,8 @@ void HonorRankTest::refused()
 
     const Outcome outcome = compute(current, points, target);
     QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(fromUtf8(outcome.shownMessage().text), message);
+    QCOMPARE(toQString(outcome.shownMessage().text), message);
     QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
-}
-
-void HonorRankTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(kHonorForm);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(HonorRankTest)

@@ -1,7 +1,5 @@
 // Drives the honor rank window as a player does: its layout, the rank lists, calculate and close.
-#include "common/app_look.h"
 #include "common/tests/ui_test_support.h"
-#include "common/twips.h"
 #include "honor/honor_window.h"
 
 #include <QAccessible>
@@ -11,16 +9,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::addControlRow;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
-using vantor::testing::shownText;
 
 namespace {
 
@@ -58,14 +55,6 @@ struct OpenWindow {
     QLineEdit *points() const { return get<QLineEdit>("Text1"); }
     QComboBox *targetRank() const { return get<QComboBox>("Combo2"); }
     QPlainTextEdit *result() const { return get<QPlainTextEdit>("Text2"); }
-    void calculate() const { QTest::mouseClick(get<QPushButton>("Command1"), Qt::LeftButton); }
-    // Everything the player can see change: the three inputs, both lists and the result.
-    QStringList state() const
-    {
-        return QStringList{currentRank()->currentText(), points()->text(), targetRank()->currentText(),
-                           result()->toPlainText()}
-            + items(currentRank()) + items(targetRank());
-    }
 };
 
 
@@ -75,9 +64,7 @@ class HonorWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
-    void window();
     void controls_data();
     void controls();
     void loadFillsTheListsAndKeepsTheirTexts();
@@ -88,82 +75,37 @@ private slots:
     void refusedLeavesEverythingAsItWas();
     void enterInAnInputCalculates_data();
     void enterInAnInputCalculates();
-    void closeButtonHidesAndUnloads();
-    void titleBarCloseUnloads();
-    void captionsFitAndEveryControlHasAName();
+    void inputsAreAnnouncedWithTheirLabels();
 
 private:
     ModalWatchdog watchdog;
 };
-
-void HonorWindowTest::initTestCase()
-{
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
-}
 
 void HonorWindowTest::cleanup()
 {
     QVERIFY(watchdog.takeSeen().isEmpty());
 }
 
-void HonorWindowTest::window()
-{
-    OpenWindow open;
-    QCOMPARE(open.window->objectName(), QStringLiteral("honor"));
-    QCOMPARE(open.window->windowTitle(), QStringLiteral("명예등급 계산"));
-    // 6975 × 2430 twips, and the player cannot resize it.
-    QCOMPARE(open.window->size(), QSize(465, 162));
-    QCOMPARE(open.window->minimumSize(), open.window->maximumSize());
-    QVERIFY(!(open.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
-}
-
 void HonorWindowTest::controls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QString>("buddy");  // for a label: the box a screen reader announces it with
-
-    const auto row = [](const char *name, const char *type, const char *parent, const char *text, QRect twips,
-                        const char *buddy = "") {
-        QTest::newRow(name) << name << type << parent << QString::fromUtf8(text) << twips << buddy;
-    };
-    row("Frame1", "vantor::FormFrame", "honor", "입력 사항", {120, 120, 3495, 1575});
-    row("Label1", "QLabel", "Frame1", "현재 명예등급 : ", {120, 400, 1335, 255}, "Combo1");
-    row("Combo1", "QComboBox", "Frame1", "1", {1560, 360, 735, 300});
-    row("Label2", "QLabel", "Frame1", "현재 명예점수 : ", {120, 765, 1335, 255}, "Text1");
-    row("Text1", "vantor::FormTextBox", "Frame1", "10000", {1560, 720, 1575, 270});
-    row("Label3", "QLabel", "Frame1", "목표 명예등급 : ", {120, 1125, 1335, 255}, "Combo2");
-    row("Combo2", "QComboBox", "Frame1", "2", {1560, 1080, 735, 300});
-    row("Text2", "QPlainTextEdit", "honor", "", {3720, 200, 3135, 2055});
-    row("Command1", "vantor::CommandButton", "honor", "계산하기", {240, 1920, 1455, 375});
-    row("Command2", "vantor::CommandButton", "honor", "닫기", {2040, 1920, 1455, 375});
+    testing::addControlColumns();
+    addControlRow("Frame1", "vantor::FormFrame", "honor", "입력 사항", {120, 120, 3495, 1575});
+    addControlRow("Label1", "QLabel", "Frame1", "현재 명예등급 : ", {120, 400, 1335, 255}, "Combo1");
+    addControlRow("Combo1", "QComboBox", "Frame1", "1", {1560, 360, 735, 300});
+    addControlRow("Label2", "QLabel", "Frame1", "현재 명예점수 : ", {120, 765, 1335, 255}, "Text1");
+    addControlRow("Text1", "vantor::FormTextBox", "Frame1", "10000", {1560, 720, 1575, 270});
+    addControlRow("Label3", "QLabel", "Frame1", "목표 명예등급 : ", {120, 1125, 1335, 255}, "Combo2");
+    addControlRow("Combo2", "QComboBox", "Frame1", "2", {1560, 1080, 735, 300});
+    addControlRow("Text2", "QPlainTextEdit", "honor", "", {3720, 200, 3135, 2055});
+    addControlRow("Command1", "vantor::CommandButton", "honor", "계산하기", {240, 1920, 1455, 375});
+    addControlRow("Command2", "vantor::CommandButton", "honor", "닫기", {2040, 1920, 1455, 375});
 }
 
 void HonorWindowTest::controls()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, type);
-    QFETCH(QString, parent);
-    QFETCH(QString, text);
-    QFETCH(QRect, twips);
-    QFETCH(QString, buddy);
-
     OpenWindow open;
-    const QWidget *control = open.window->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), type);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(shownText(control), text);
-    const PixelRect px = toPixels({twips.x(), twips.y(), twips.width(), twips.height()});
-    QCOMPARE(control->geometry(), QRect(px.x, px.y, px.width, px.height));
-    if (auto *label = qobject_cast<const QLabel *>(control)) {
-        QVERIFY(label->buddy() != nullptr);
-        QCOMPARE(label->buddy()->objectName(), buddy);
-    }
-    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+    testing::checkControlRow(*open.window);
+    if (auto *box = open.window->findChild<QPlainTextEdit *>(QTest::currentDataTag()))
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
@@ -237,10 +179,7 @@ void HonorWindowTest::calculateWritesTheThreeLines()
     retype(open.targetRank()->lineEdit(), target);
     open.result()->setPlainText(QStringLiteral("지난 결과"));
 
-    open.calculate();
-
-    QVERIFY(open.messenger.messages.empty());
-    QCOMPARE(open.result()->toPlainText(), expected);
+    testing::pressAndCheckResult(*open.window, "Command1", "Text2", open.messenger, expected);
     if (QTest::currentDataTag() == QLatin1String("defaults"))
         testing::saveSnapshot(open.window.get());
 }
@@ -280,14 +219,9 @@ void HonorWindowTest::refusedLeavesEverythingAsItWas()
     retype(open.points(), points);
     retype(open.targetRank()->lineEdit(), target);
     open.result()->setPlainText(QStringLiteral("지난 결과"));
-    const QStringList before = open.state();
 
-    open.calculate();
-
-    QCOMPARE(open.messenger.messages.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(open.messenger.messages[0].text), message);
-    QVERIFY(open.messenger.messages[0].kind == MessageKind::Error);
-    QCOMPARE(open.state(), before);
+    // The three inputs, both lists with their items and the result, all as they were.
+    testing::pressAndCheckRefused(*open.window, "Command1", open.messenger, message);
 }
 
 void HonorWindowTest::enterInAnInputCalculates_data()
@@ -312,41 +246,9 @@ void HonorWindowTest::enterInAnInputCalculates()
     QCOMPARE(open.result()->toPlainText(), kDefaultResult);
 }
 
-void HonorWindowTest::closeButtonHidesAndUnloads()
+void HonorWindowTest::inputsAreAnnouncedWithTheirLabels()
 {
     OpenWindow open;
-    QSignalSpy unload(open.window.get(), &FormWindow::unloadRequested);
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
-
-    QTest::mouseClick(open.get<QPushButton>("Command2"), Qt::LeftButton);
-
-    QVERIFY(open.window->isHidden());
-    QCOMPARE(unload.count(), 1);
-}
-
-void HonorWindowTest::titleBarCloseUnloads()
-{
-    OpenWindow open;
-    QSignalSpy unload(open.window.get(), &FormWindow::unloadRequested);
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
-
-    QVERIFY(open.window->close());
-
-    QCOMPARE(unload.count(), 1);
-}
-
-void HonorWindowTest::captionsFitAndEveryControlHasAName()
-{
-    OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
-
-    const QStringList clipped = testing::clippedCaptions(open.window.get());
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-    const QStringList unnamed = testing::unnamedControls(open.window.get());
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(" "))));
     auto name = [&](const char *control) {
         return QAccessible::queryAccessibleInterface(open.get<QWidget>(control))->text(QAccessible::Name);
     };
@@ -360,5 +262,5 @@ void HonorWindowTest::captionsFitAndEveryControlHasAName()
     QVERIFY2(labels.contains(QStringLiteral("Label3")), qPrintable(labels.join(QLatin1Char(' '))));
 }
 
-QTEST_MAIN(HonorWindowTest)
+VANTOR_WINDOW_TEST_MAIN(HonorWindowTest)
 #include "honor_window_test.moc"

@@ -1,15 +1,11 @@
 // The main menu driven by its control names: tools open afresh, the notice, the links, the end.
-#include "common/app_look.h"
+#include "common/class_chooser_window.h"
 #include "common/clickable_label.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
-#include "shell/link_opener.h"
 #include "shell/main_forms.h"
-#include "shell/main_window.h"
-#include "shell/suite.h"
-#include "shell/window_manager.h"
-#include "skillcost/cselect_window.h"
+#include "shell/tests/suite_test_support.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -26,40 +22,14 @@
 Q_DECLARE_METATYPE(vantor::WindowId)
 
 using namespace vantor;
-using testing::RecordingMessenger;
-
-namespace {
-
-// Records the addresses; with refuse set, behaves as a desktop where no browser starts.
-class RecordingLinks final : public LinkOpener {
-public:
-    bool open(std::string_view address) override
-    {
-        opened << QString::fromUtf8(address.data(), qsizetype(address.size()));
-        return !refuse;
-    }
-    QStringList opened;
-    bool refuse = false;
-};
-
-constexpr AddressSettings kTestAddresses{
-    .makerBlog = "https://blog.example.org/m",
-    .guildCafeShown = "cafe.example.org/guild",
-    .guildCafe = "https://cafe.example.org/guild-home",
-    .monsterLevelArticle = "https://blog.example.org/maker/levels",
-};
-
-}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance())); }
     void init();
     void cleanup();
     void startShowsTheMenuAlone();
     void menuControlsStandWhereTheTableSays();
-    void everyWindowHasItsFactory();
     void damageButtonOpensAFreshCalculatorEveryTime();
     void skillCostButtonOpensTheChooserWhichOpensASheet();
     void closingTheMenuLeavesTheChooserUsable();
@@ -77,36 +47,27 @@ private slots:
     void otherDamageToolsOpenAfreshAndClose();
     void penaltyPrintsTheConfiguredArticle();
     void closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers();
-    void everyCaptionFitsAndEveryControlHasAName();
 
 private:
     FormWindow *mainWindow() const { return m_windows->window(WindowId::Main); }
     QPushButton *button(const char *name) const { return mainWindow()->findChild<QPushButton *>(name); }
 
-    RecordingMessenger m_messenger;
-    RecordingLinks m_links;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WindowManager> m_windows;
-    int m_ends = 0;
+    std::unique_ptr<testing::SuiteFixture> m_suite;
+    WindowManager *m_windows = nullptr;
     testing::ModalWatchdog m_watchdog;
 };
 
 void MainWindowTest::init()
 {
-    m_messenger.messages.clear();
-    m_links.opened.clear();
-    m_links.refuse = false;
-    m_ends = 0;
-    m_services = std::make_unique<Services>(Services{m_messenger, m_links, kTestAddresses});
-    m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
-    registerWindows(*m_windows, *m_services);
+    m_suite = std::make_unique<testing::SuiteFixture>(testing::kTestAddresses);
+    m_windows = &m_suite->windows();
     m_windows->show(WindowId::Main);
 }
 
 void MainWindowTest::cleanup()
 {
-    m_windows.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_windows = nullptr;
+    m_suite.reset();
     QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
@@ -115,9 +76,6 @@ void MainWindowTest::startShowsTheMenuAlone()
     for (WindowId id : kAllWindows)
         QCOMPARE(m_windows->isLoaded(id), id == WindowId::Main);
     QVERIFY(mainWindow()->isVisible());
-    QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("도르벤 종합 계산기 Ver. 0.5 by Quolmet (단솔@베가)"));
-    QCOMPARE(mainWindow()->size(), QSize(417, 205));
-    QVERIFY(!(mainWindow()->windowFlags() & Qt::WindowMinMaxButtonsHint));
 }
 
 void MainWindowTest::menuControlsStandWhereTheTableSays()
@@ -152,12 +110,6 @@ void MainWindowTest::menuControlsStandWhereTheTableSays()
     }
 }
 
-void MainWindowTest::everyWindowHasItsFactory()
-{
-    for (WindowId id : kAllWindows)
-        QVERIFY2(m_windows->isRegistered(id), windowName(id).data());
-}
-
 void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()
 {
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
@@ -181,7 +133,7 @@ void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
 {
     // The chooser asks for a class before it shows, with 워리어 selected.
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    QCOMPARE(m_messenger.messages,
+    QCOMPARE(m_suite->messenger.messages,
              (std::vector{Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}}));
     FormWindow *chooser = m_windows->window(WindowId::Cselect);
     QVERIFY(chooser && chooser->isVisible());
@@ -214,7 +166,7 @@ void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
     QVERIFY(!m_windows->isLoaded(WindowId::Skillcalc1));
     QVERIFY(m_windows->isLoaded(WindowId::Main));
     QCoreApplication::processEvents();
-    QCOMPARE(m_ends, 0);
+    QCOMPARE(m_suite->ends, 0);
     QVERIFY(button("Command3")->isEnabled());
 }
 
@@ -230,12 +182,12 @@ void MainWindowTest::closingTheMenuLeavesTheChooserUsable()
     QCoreApplication::processEvents();
     FormWindow *sheet = m_windows->window(WindowId::Skillcalc3);
     QVERIFY(sheet && sheet->isVisible());
-    QCOMPARE(m_ends, 0);
+    QCOMPARE(m_suite->ends, 0);
 
     // The sheet is the last window: closing it ends the program.
     QVERIFY(sheet->close());
     QCoreApplication::processEvents();
-    QCOMPARE(m_ends, 1);
+    QCOMPARE(m_suite->ends, 1);
 }
 
 void MainWindowTest::honorAndColourButtonsOpenTheirToolsLoaded()
@@ -252,19 +204,19 @@ void MainWindowTest::honorAndColourButtonsOpenTheirToolsLoaded()
     QVERIFY(txtsm && txtsm->isVisible());
     QTest::mouseClick(txtsm->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QCOMPARE(txtsm->findChild<QLineEdit *>("Text3")->palette().color(QPalette::Text), QColor(255, 3, 51));
-    QVERIFY(m_messenger.messages.empty());
+    QVERIFY(m_suite->messenger.messages.empty());
 }
 
 void MainWindowTest::noticeButtonOnlyShowsItsNotice()
 {
     QTest::mouseClick(button("Command9"), Qt::LeftButton);
-    QCOMPARE(m_messenger.messages.size(), std::size_t(1));
-    QCOMPARE(m_messenger.messages.front(),
+    QCOMPARE(m_suite->messenger.messages.size(), std::size_t(1));
+    QCOMPARE(m_suite->messenger.messages.front(),
              (Message{"준비중인 기능입니다. ㄹ;\r\n좋은 아이디어가 있으시면 제작자 블로그에 댓글 남겨주세요.",
                       MessageKind::Information}));
     for (WindowId id : kAllWindows)
         QCOMPARE(m_windows->isLoaded(id), id == WindowId::Main);
-    QVERIFY(m_links.opened.isEmpty());
+    QVERIFY(m_suite->links.opened.isEmpty());
 }
 
 void MainWindowTest::linkLabelsOpenTheirAddresses()
@@ -272,8 +224,8 @@ void MainWindowTest::linkLabelsOpenTheirAddresses()
     QTest::mouseClick(mainWindow()->findChild<QLabel *>("Label1"), Qt::LeftButton);
     QTest::mouseClick(mainWindow()->findChild<QLabel *>("Label2"), Qt::LeftButton);
     // The cafe label shows a short form but opens the full address.
-    QCOMPARE(m_links.opened, (QStringList{"https://blog.example.org/m", "https://cafe.example.org/guild-home"}));
-    QVERIFY(m_messenger.messages.empty());
+    QCOMPARE(m_suite->links.opened, (QStringList{"https://blog.example.org/m", "https://cafe.example.org/guild-home"}));
+    QVERIFY(m_suite->messenger.messages.empty());
 }
 
 void MainWindowTest::tabReachesEachLinkAndTheKeyOpensIt_data()
@@ -300,7 +252,7 @@ void MainWindowTest::tabReachesEachLinkAndTheKeyOpensIt()
     QTest::keyClick(blog, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), cafe);
     QTest::keyClick(cafe, Qt::Key(key));
-    QCOMPARE(m_links.opened, (QStringList{"https://blog.example.org/m", "https://cafe.example.org/guild-home"}));
+    QCOMPARE(m_suite->links.opened, (QStringList{"https://blog.example.org/m", "https://cafe.example.org/guild-home"}));
     // From the last link Tab goes round to the first button.
     QTest::keyClick(cafe, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button("Command1"));
@@ -331,16 +283,16 @@ void MainWindowTest::linksAreAnnouncedAsLinks()
     QAccessibleActionInterface *actions = link->actionInterface();
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_links.opened, QStringList{address});
+    QCOMPARE(m_suite->links.opened, QStringList{address});
 }
 
 void MainWindowTest::aLinkWithoutBrowserShowsItsAddress()
 {
-    m_links.refuse = true;
+    m_suite->links.refuse = true;
     QTest::mouseClick(mainWindow()->findChild<QLabel *>("Label2"), Qt::LeftButton);
     // The address that would have been opened, in full, not the shorter one the label shows.
-    QCOMPARE(m_messenger.messages.size(), std::size_t(1));
-    QCOMPARE(m_messenger.messages.front(),
+    QCOMPARE(m_suite->messenger.messages.size(), std::size_t(1));
+    QCOMPARE(m_suite->messenger.messages.front(),
              (Message{"웹 브라우저를 열 수 없습니다.\r\n아래 주소를 복사해서 브라우저에서 직접 열어 주세요.\r\n"
                       "https://cafe.example.org/guild-home",
                       MessageKind::Information}));
@@ -354,7 +306,7 @@ void MainWindowTest::closingTheMenuTakesTheCalculatorWithItAndEnds()
     QVERIFY(!m_windows->isLoaded(WindowId::Cdamage));
     QVERIFY(!m_windows->isLoaded(WindowId::Main));
     QCoreApplication::processEvents();
-    QCOMPARE(m_ends, 1);
+    QCOMPARE(m_suite->ends, 1);
 }
 
 void MainWindowTest::closingTheMenuLeavesOtherToolsRunning()
@@ -365,10 +317,10 @@ void MainWindowTest::closingTheMenuLeavesOtherToolsRunning()
     QVERIFY(!m_windows->isLoaded(WindowId::Cdamage));
     QVERIFY(m_windows->isLoaded(WindowId::Honor));
     QCoreApplication::processEvents();
-    QCOMPARE(m_ends, 0);
+    QCOMPARE(m_suite->ends, 0);
     QVERIFY(m_windows->window(WindowId::Honor)->close());
     QCoreApplication::processEvents();
-    QCOMPARE(m_ends, 1);
+    QCOMPARE(m_suite->ends, 1);
 }
 
 void MainWindowTest::otherDamageToolsOpenAfreshAndClose_data()
@@ -405,7 +357,7 @@ void MainWindowTest::otherDamageToolsOpenAfreshAndClose()
     QTest::mouseClick(second->findChild<QPushButton *>(closeButton), Qt::LeftButton);
     QVERIFY(!m_windows->isLoaded(tool));
     QVERIFY(m_windows->isLoaded(WindowId::Main));
-    QCOMPARE(m_ends, 0);
+    QCOMPARE(m_suite->ends, 0);
 }
 
 void MainWindowTest::penaltyPrintsTheConfiguredArticle()
@@ -428,21 +380,8 @@ void MainWindowTest::closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers()
     QVERIFY(m_windows->isLoaded(WindowId::Combocalc));
     QVERIFY(m_windows->isLoaded(WindowId::MPenalty));
     QCoreApplication::processEvents();
-    QCOMPARE(m_ends, 0);
+    QCOMPARE(m_suite->ends, 0);
 }
 
-void MainWindowTest::everyCaptionFitsAndEveryControlHasAName()
-{
-    // With the addresses this build shows players, not the test's own.
-    MainWindow window(*m_windows, m_messenger, m_links, builtInAddresses());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QStringList clipped = testing::clippedCaptions(&window);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
-    const QStringList unnamed = testing::unnamedControls(&window);
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
-    testing::saveSnapshot(&window);
-}
-
-QTEST_MAIN(MainWindowTest)
+VANTOR_WINDOW_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -15,10 +15,8 @@
 #include "damage/skill_damage.h"
 #include "honor/honor_rank.h"
 #include "shell/link_launch.h"
-#include "shell/link_opener.h"
 #include "shell/main_forms.h"
-#include "shell/suite.h"
-#include "shell/window_manager.h"
+#include "shell/tests/suite_test_support.h"
 #include "skillcost/skillcost_forms.h"
 #include "stats/stat_sheet.h"
 #include "stats/stats_forms.h"
@@ -44,54 +42,13 @@
 #include <set>
 
 using namespace vantor;
+using testing::kTestAddresses;
 
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 14;
 // Enough to reach every window many times over and still quick under the sanitizers.
 constexpr int kDefaultEvents = 20'000;
-
-constexpr AddressSettings kTestAddresses{
-    .makerBlog = "https://blog.example.org/m",
-    .guildCafeShown = "cafe.example.org/guild",
-    .guildCafe = "https://cafe.example.org/guild-home",
-    .monsterLevelArticle = "https://blog.example.org/maker/levels",
-};
-
-// A message as shown: its text and its icon.
-using Shown = std::pair<QString, MessageKind>;
-
-// Records every message and how many are open at once; answers each at once, as OK pressed.
-// While one is open the calls queued until then run, as a message box's own event loop runs
-// them: one that shows a message of its own would then open a second.
-class MonkeyMessenger final : public Messenger {
-public:
-    void showMessage(std::string_view text, MessageKind kind) override
-    {
-        ++m_open;
-        mostOpen = std::max(mostOpen, m_open);
-        messages.push_back({toQString(text), kind});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        --m_open;
-    }
-    QList<Shown> messages;
-    int mostOpen = 0;
-
-private:
-    int m_open = 0;
-};
-
-// Records the addresses; with refuse set, behaves as a desktop where no browser starts.
-class MonkeyLinks final : public LinkOpener {
-public:
-    bool open(std::string_view address) override
-    {
-        opened << toQString(address);
-        return !refuse;
-    }
-    QStringList opened;
-    bool refuse = false;
-};
 
 // The tools whose calculate button reads its input boxes and writes only its result box.
 bool isCalculator(WindowId id)
@@ -131,22 +88,13 @@ std::map<WindowId, Messages> messagesByWindow()
     add(WindowId::Cselect, std::array{kChooserHint}, MessageKind::Information);
     add(WindowId::Cselect2, std::array{kChooserHint}, MessageKind::Information);
     for (CharacterClass c : kAllClasses) {
-        allowed[sheetLayout(int(c)).window];  // the skill sheets show no message
+        allowed[skillSheetWindow(c)];  // the skill sheets show no message
         for (std::size_t b = 0; b < stats::kSheetBoxCount; ++b)
             add(stats::sheetWindow(c), std::array{stats::belowZeroMessage(static_cast<stats::SheetBox>(b))});
     }
     add(WindowId::Honor, honorMessages(kHonorTables));
     add(WindowId::Txtsm, colourNumberMessages());
     return allowed;
-}
-
-// What a control holds that a player could see change: its text and whether it is ticked.
-QString stateOf(const QWidget *control)
-{
-    QString state = testing::shownText(control);
-    if (auto *button = qobject_cast<const QAbstractButton *>(control); button && button->isCheckable())
-        state += button->isChecked() ? QStringLiteral("\x01[x]") : QStringLiteral("\x01[ ]");
-    return state;
 }
 
 // The controls of one window instance: those the monkey plays on, and the boxes it watches.
@@ -186,16 +134,17 @@ class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : m_random(seed), m_allowed(messagesByWindow())
     {
-        m_services = std::make_unique<Services>(Services{m_messenger, m_links, kTestAddresses});
-        m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
-        registerWindows(*m_windows, *m_services);
+        // Every message is answered at once, as OK pressed. While one is open the calls queued
+        // until then run, as a message box's own event loop runs them: one that shows a message
+        // of its own would then open a second.
+        m_messenger.onMessage = [this] {
+            ++m_open;
+            m_mostOpen = std::max(m_mostOpen, m_open);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            --m_open;
+        };
         m_windows->show(WindowId::Main);
         noteReached();
-    }
-    ~Monkey()
-    {
-        m_windows.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // One random event, or the first of a visit to a window not reached yet. False on a fault.
@@ -239,7 +188,7 @@ public:
 
     int events() const { return m_events; }
     int sessions() const { return m_sessions; }
-    qsizetype messages() const { return m_messenger.messages.size(); }
+    std::size_t messages() const { return m_messenger.messages.size(); }
     // How many of all the windows' own messages the run has shown, and how many there are.
     std::pair<qsizetype, qsizetype> distinctMessages() const
     {
@@ -249,8 +198,8 @@ public:
                 all.insert(text);
         }
         QSet<QString> shown;
-        for (const Shown &message : m_messenger.messages)
-            shown.insert(message.first);
+        for (const Message &message : m_messenger.messages)
+            shown.insert(toQString(message.text));
         return {shown.intersect(all).size(), all.size()};
     }
     qsizetype links() const { return m_links.opened.size(); }
@@ -333,7 +282,7 @@ private:
                     && clickIn(chooser, qPrintable(QStringLiteral("op(%1)").arg(int(c) - 1)))
                     && clickIn(chooser, "Command1");
             };
-            if (goal == sheetLayout(int(c)).window)
+            if (goal == skillSheetWindow(c))
                 return chooseClass(WindowId::Cselect);
             if (goal == stats::sheetWindow(c))
                 return chooseClass(WindowId::Cselect2);
@@ -497,7 +446,7 @@ private:
                 continue;
             QStringList states;
             for (QWidget *control : controlsFor(id).watched)
-                states << stateOf(control);
+                states << testing::shownState(control);
             shot[id] = {m_windows->window(id), states};
         }
         return shot;
@@ -517,7 +466,7 @@ private:
             || qobject_cast<QComboBox *>(control);
         // Nothing changes between two events: the state after the last is the state before this.
         const Snapshot before = m_lastSeen ? *std::exchange(m_lastSeen, std::nullopt) : snapshot();
-        const qsizetype messagesBefore = m_messenger.messages.size();
+        const std::size_t messagesBefore = m_messenger.messages.size();
         const int endsBefore = m_ends;
         action();
         // What an event loop does between two events: queued calls, then widgets put away.
@@ -527,8 +476,8 @@ private:
 
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        if (m_messenger.mostOpen > 1)
-            return fail(QStringLiteral("%1 messages were open at once").arg(m_messenger.mostOpen));
+        if (m_mostOpen > 1)
+            return fail(QStringLiteral("%1 messages were open at once").arg(m_mostOpen));
         if (QApplication::activeModalWidget() != nullptr)
             return fail(
                 QStringLiteral("a modal window is open: %1").arg(QApplication::activeModalWidget()->windowTitle()));
@@ -564,8 +513,9 @@ private:
                                         state.second[i].left(40)));
             }
         }
-        for (qsizetype i = messagesBefore; i < m_messenger.messages.size(); ++i) {
-            const auto &[text, kind] = m_messenger.messages[i];
+        for (std::size_t i = messagesBefore; i < m_messenger.messages.size(); ++i) {
+            const QString text = toQString(m_messenger.messages[i].text);
+            const MessageKind kind = m_messenger.messages[i].kind;
             if (!allowed.contains(text))
                 return fail(QStringLiteral("a message not of %1: \"%2\"").arg(toQString(windowName(id)), text));
             if (allowed.value(text) != kind)
@@ -583,16 +533,18 @@ private:
 
     std::mt19937_64 m_random;
     std::map<WindowId, Messages> m_allowed;
-    MonkeyMessenger m_messenger;
-    MonkeyLinks m_links;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WindowManager> m_windows;
+    testing::SuiteFixture m_suite{kTestAddresses};
+    testing::RecordingMessenger &m_messenger = m_suite.messenger;
+    testing::RecordingLinks &m_links = m_suite.links;
+    WindowManager *m_windows = &m_suite.windows();
+    int &m_ends = m_suite.ends;
+    int m_open = 0;
+    int m_mostOpen = 0;
     std::map<WindowId, Controls> m_controls;
     std::set<WindowId> m_reached;
     std::optional<Snapshot> m_lastSeen;
     std::deque<QString> m_log;
     QString m_failure;
-    int m_ends = 0;
     int m_events = 0;
     int m_sessions = 1;
 };
@@ -673,5 +625,5 @@ void MonkeyTest::randomEventsBreakNothing()
     QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
-QTEST_MAIN(MonkeyTest)
+VANTOR_WINDOW_TEST_MAIN(MonkeyTest)
 #include "monkey_test.moc"

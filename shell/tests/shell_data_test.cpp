@@ -14,7 +14,6 @@ class ShellDataTest : public QObject {
     Q_OBJECT
 private slots:
     void everyWindowHasItsOwnName();
-    void mainWindowTableIsSound();
     void everyToolButtonUnloadsItsOwnTarget();
     void webAddresses_data();
     void webAddresses();
@@ -31,11 +30,6 @@ void ShellDataTest::everyWindowHasItsOwnName()
     QCOMPARE(windowName(WindowId::MPenalty), std::string_view("m_penalty"));
     QCOMPARE(windowName(WindowId::Statcalc6), std::string_view("statcalc6"));
     QCOMPARE(windowName(WindowId::Txtsm), std::string_view("txtsm"));
-}
-
-void ShellDataTest::mainWindowTableIsSound()
-{
-    QCOMPARE(formProblems(kMainForm).size(), std::size_t(0));
 }
 
 void ShellDataTest::everyToolButtonUnloadsItsOwnTarget()

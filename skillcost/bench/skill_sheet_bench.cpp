@@ -4,10 +4,11 @@
 // By default the chooser is shown first, as in the program; --cold opens the first sheet in a
 // program that has drawn nothing yet.
 #include "common/app_look.h"
+#include "common/class_chooser_window.h"
 #include "common/messenger.h"
 #include "common/windows.h"
-#include "skillcost/cselect_window.h"
 #include "skillcost/skill_sheet_window.h"
+#include "skillcost/skillcost_forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,7 +60,7 @@ int main(int argc, char *argv[])
     // interface font and an option button before; the first sheet is timed after that too.
     if (argc < 2 || std::string_view(argv[1]) != "--cold") {
         NoWindows windows;
-        CselectWindow chooser(windows, messenger);
+        ClassChooserWindow chooser(WindowId::Cselect, &skillSheetWindow, windows, messenger);
         QElapsedTimer timer;
         timer.start();
         std::printf("chooser first opening: %.2f ms\n", openAndPaint(chooser, timer));
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
         for (int run = 0; run < kRuns; ++run) {
             QElapsedTimer timer;
             timer.start();
-            auto window = std::make_unique<SkillSheetWindow>(number, messenger);
+            auto window = std::make_unique<SkillSheetWindow>(CharacterClass(number), messenger);
             const qint64 built = timer.nsecsElapsed();
             const double opened = openAndPaint(*window, timer);
             builds.push_back(built / 1e6);

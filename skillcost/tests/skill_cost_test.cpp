@@ -1,12 +1,11 @@
 // Checks a skill sheet's totals, its two upgrade presets and its clearing, on the ticks alone.
-#include "common/tests/core_test_support.h"
+#include "common/qt_text.h"
 #include "skillcost/skill_cost.h"
 
 #include <QStringList>
 #include <QTest>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -64,7 +63,7 @@ QStringList upgradeBoxes(std::initializer_list<std::pair<const char *, int>> cap
     for (int rank = 1; rank <= kRankCount; ++rank) {
         for (std::size_t index = 0; index < kUpgradeSkills.size(); ++index) {
             for (const auto &[caption, firstRank] : captionsFromRank) {
-                if (rank >= firstRank && fromUtf8(kUpgradeSkills[index].caption) == QString::fromUtf8(caption))
+                if (rank >= firstRank && toQString(kUpgradeSkills[index].caption) == QString::fromUtf8(caption))
                     names << QStringLiteral("usk%1(%2)").arg(rank).arg(index);
             }
         }
@@ -145,14 +144,14 @@ void SkillCostTest::totals()
     QFETCH(qint64, upgrades);
     QFETCH(QString, text);
 
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     const SheetTicks sheet = ticked(skillClass, ticks);
     const SkillCostResult cost = computeSkillCost(skillClass, sheet);
 
     QCOMPARE(cost, (SkillCostResult{skills, upgrades, skills + upgrades}));
     const Outcome outcome = skillCostText(cost);
     QVERIFY(outcome.hasResult());
-    QCOMPARE(fromUtf8(outcome.resultText()), text);
+    QCOMPARE(toQString(outcome.resultText()), text);
 }
 
 void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly_data()
@@ -186,7 +185,7 @@ void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly()
     QFETCH(QList<int>, presets);
     QFETCH(QStringList, after);
 
-    const SkillClass &skillClass = vantor::skillClass(1);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass::Warrior);
     SheetTicks ticks = ticked(skillClass, before);
     for (int preset : presets)
         applyUpgradePreset(ticks, preset == 0 ? UpgradePreset::Sword : UpgradePreset::Magic);
@@ -197,12 +196,12 @@ void SkillCostTest::presetsReplaceTheUpgradeSkillsOnly()
 void SkillCostTest::aPresetAloneCostsItsUpgradeSkills()
 {
     for (UpgradePreset preset : {UpgradePreset::Sword, UpgradePreset::Magic}) {
-        const SkillClass &skillClass = vantor::skillClass(5);
+        const SkillClass &skillClass = vantor::skillClass(CharacterClass::ForceShielder);
         SheetTicks ticks = SheetTicks::unticked(skillClass);
         applyUpgradePreset(ticks, preset);
         const SkillCostResult cost = computeSkillCost(skillClass, ticks);
         QCOMPARE(cost, (SkillCostResult{0, 81250050, 81250050}));
-        QCOMPARE(fromUtf8(skillCostText(cost).resultText()),
+        QCOMPARE(toQString(skillCostText(cost).resultText()),
                  QStringLiteral("소드, 매직스킬 비용 : \r\n업그레이드 스킬 총 비용 : 81,250,050\r\n총합 : 81,250,050"));
     }
 }
@@ -211,14 +210,14 @@ void SkillCostTest::clearSheetUnticksEveryBox_data()
 {
     QTest::addColumn<int>("number");
     for (const SkillClass &skillClass : kSkillClasses)
-        QTest::newRow(std::string(skillClass.name).c_str()) << skillClass.number;
+        QTest::newRow(std::string(skillClass.name).c_str()) << int(skillClass.characterClass);
 }
 
 void SkillCostTest::clearSheetUnticksEveryBox()
 {
     QFETCH(int, number);
 
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     SheetTicks ticks = ticked(skillClass, {"all"});
     clearSheet(ticks);
 

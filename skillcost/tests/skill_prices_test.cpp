@@ -1,6 +1,6 @@
 // Checks the price tables as the players know them: the boxes of every row, the cost of a whole
 // sheet, and that a skill costs the same wherever it appears.
-#include "common/tests/core_test_support.h"
+#include "common/qt_text.h"
 #include "skillcost/skill_prices.h"
 
 #include <QTest>
@@ -12,7 +12,6 @@
 #include <vector>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -58,9 +57,9 @@ void SkillPricesTest::everyClassSheet()
     QFETCH(std::vector<int>, boxesPerRow);
     QFETCH(qint64, everyBoxTicked);
 
-    const SkillClass &skillClass = vantor::skillClass(number);
-    QCOMPARE(skillClass.number, number);
-    QCOMPARE(fromUtf8(skillClass.name), name);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
+    QCOMPARE(int(skillClass.characterClass), number);
+    QCOMPARE(toQString(skillClass.name), name);
     std::vector<int> counts;
     qint64 sum = 0;
     for (const auto &row : skillClass.rows) {
@@ -142,8 +141,8 @@ void SkillPricesTest::boxesPlayersLookUp()
     QFETCH(QString, caption);
     QFETCH(int, price);
 
-    const PricedSkill &skill = skillClass(number).rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(box)];
-    QCOMPARE(fromUtf8(skill.caption), caption);
+    const PricedSkill &skill = skillClass(CharacterClass(number)).rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(box)];
+    QCOMPARE(toQString(skill.caption), caption);
     QCOMPARE(skill.price, price);
 }
 
@@ -161,7 +160,7 @@ void SkillPricesTest::upgradeRows()
     for (std::size_t box = 1; box < kUpgradeSkills.size(); ++box)
         QVERIFY(kUpgradeSkills[box - 1].firstRow <= kUpgradeSkills[box].firstRow);
     QCOMPARE(upgradeRowPrice(7), 3630700);
-    QCOMPARE(fromUtf8(kUpgradeSkills[9].caption), QStringLiteral("아이즈 오브 마인드"));
+    QCOMPARE(toQString(kUpgradeSkills[9].caption), QStringLiteral("아이즈 오브 마인드"));
 }
 
 QTEST_APPLESS_MAIN(SkillPricesTest)

@@ -1,6 +1,6 @@
 // Checks the skill sheets' generated tables: every skill a box in its rank's row, the rows laid
 // out as the players' sheets are, and no box in another's way.
-#include "common/tests/core_test_support.h"
+#include "common/qt_text.h"
 #include "skillcost/skillcost_forms.h"
 
 #include <QStringList>
@@ -10,7 +10,6 @@
 #include <vector>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -46,50 +45,29 @@ class SkillcostFormsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void chooserIsSound();
     void sheet_data();
     void sheet();
     void rowsStandWhereTheirBoxesLeaveRoom_data();
     void rowsStandWhereTheirBoxesLeaveRoom();
 };
 
-void SkillcostFormsTest::chooserIsSound()
-{
-    const std::vector<std::string> problems = formProblems(kCselectForm);
-    QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
-    QCOMPARE(std::ranges::count_if(kCselectForm.controls, &ControlSpec::checked), 1);
-    QVERIFY(find(kCselectForm, "op(0)")->checked);
-}
-
 void SkillcostFormsTest::sheet_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    for (const SkillClass &skillClass : kSkillClasses) {
-        const int number = skillClass.number;
-        QTest::newRow(std::string(skillClass.name).c_str())
-            << number << QStringLiteral("skillcalc%1").arg(number) << fromUtf8(skillClass.name) + " 스킬 비용 계산";
-    }
+    for (const SkillClass &skillClass : kSkillClasses)
+        QTest::newRow(std::string(skillClass.name).c_str()) << int(skillClass.characterClass);
 }
 
 void SkillcostFormsTest::sheet()
 {
     QFETCH(int, number);
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
 
-    const auto table = skillSheetTable(number);
+    const auto table = skillSheetTable(CharacterClass(number));
     const FormSpec form = table->asForm();
-    const std::vector<std::string> problems = formProblems(form);
-    QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
-    QCOMPARE(fromUtf8(form.name), name);
-    QCOMPARE(fromUtf8(windowName(sheetLayout(number).window)), name);
-    QCOMPARE(fromUtf8(form.caption), caption);
 
     // Every skill of the class and every upgrade skill of the rank, in index order, as a box
     // bearing its name; nothing else in the frames but the rank labels.
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<const ControlSpec *> boxes;
     for (const ControlSpec &control : form.controls) {
         if (control.kind == ControlKind::CheckBox)
@@ -100,17 +78,17 @@ void SkillcostFormsTest::sheet()
         const auto &skills = skillClass.rows[static_cast<std::size_t>(row)];
         for (std::size_t box = 0; box < skills.size(); ++box, ++next) {
             QVERIFY(next < boxes.size());
-            QCOMPARE(fromUtf8(boxes[next]->name), fromUtf8(skillBoxName(row, static_cast<int>(box))));
-            QCOMPARE(fromUtf8(boxes[next]->parent), QStringLiteral("Frame1"));
-            QCOMPARE(fromUtf8(boxes[next]->text), fromUtf8(skills[box].caption));
+            QCOMPARE(toQString(boxes[next]->name), toQString(skillBoxName(row, static_cast<int>(box))));
+            QCOMPARE(toQString(boxes[next]->parent), QStringLiteral("Frame1"));
+            QCOMPARE(toQString(boxes[next]->text), toQString(skills[box].caption));
         }
     }
     for (int row = 0; row < kRankCount; ++row) {
         for (int box = 0; box < upgradeBoxCount(row); ++box, ++next) {
             QVERIFY(next < boxes.size());
-            QCOMPARE(fromUtf8(boxes[next]->name), fromUtf8(upgradeBoxName(row, box)));
-            QCOMPARE(fromUtf8(boxes[next]->parent), QStringLiteral("Frame2"));
-            QCOMPARE(fromUtf8(boxes[next]->text), fromUtf8(kUpgradeSkills[static_cast<std::size_t>(box)].caption));
+            QCOMPARE(toQString(boxes[next]->name), toQString(upgradeBoxName(row, box)));
+            QCOMPARE(toQString(boxes[next]->parent), QStringLiteral("Frame2"));
+            QCOMPARE(toQString(boxes[next]->text), toQString(kUpgradeSkills[static_cast<std::size_t>(box)].caption));
         }
     }
     QCOMPARE(next, boxes.size());
@@ -132,7 +110,7 @@ void SkillcostFormsTest::sheet()
     QCOMPARE(wrapped, 3);
 
     // The picture button and the result box need names of their own for screen readers.
-    QCOMPARE(fromUtf8(find(form, "Command5")->accessibleName), QStringLiteral("모두 지우기"));
+    QCOMPARE(toQString(find(form, "Command5")->accessibleName), QStringLiteral("모두 지우기"));
     QVERIFY(find(form, "Command5")->picture == Picture::EmptyBox);
     QVERIFY(!find(form, "Text1")->accessibleName.empty());
 }
@@ -146,9 +124,9 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
 {
     QFETCH(int, number);
 
-    const auto table = skillSheetTable(number);
+    const auto table = skillSheetTable(CharacterClass(number));
     const FormSpec form = table->asForm();
-    const SkillClass &skillClass = vantor::skillClass(number);
+    const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<int> skillRows;
     std::vector<int> upgradeRows;
     for (int row = 0; row < kRankCount; ++row) {
@@ -156,7 +134,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
         upgradeRows.push_back(upgradeBoxCount(row));
     }
     // The tabled tops agree with the rows they follow, on both frames.
-    const SheetLayout &layout = sheetLayout(number);
+    const SheetLayout &layout = sheetLayout(CharacterClass(number));
     QCOMPARE(std::vector<int>(layout.frame1LabelTops.begin(), layout.frame1LabelTops.end()),
              labelTopsFor(skillRows, number));
     QCOMPARE(std::vector<int>(kFrame2LabelTops.begin(), kFrame2LabelTops.end()), labelTopsFor(upgradeRows, 0));
@@ -184,8 +162,8 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
             const auto r = static_cast<std::size_t>(row);
             const ControlSpec *label = find(form, frame.labels[r]);
             QVERIFY2(label != nullptr && label->kind == ControlKind::Label, frame.labels[r]);
-            QCOMPARE(fromUtf8(label->parent), QString::fromLatin1(frame.name));
-            QCOMPARE(fromUtf8(label->text), fromUtf8(kRankNames[r]));
+            QCOMPARE(toQString(label->parent), QString::fromLatin1(frame.name));
+            QCOMPARE(toQString(label->text), toQString(kRankNames[r]));
             QCOMPARE(label->rect.left, 240);
             QCOMPARE(label->rect.top, frame.labelTops[r]);
             for (int box = 0; box < frame.boxesPerRow[r]; ++box) {

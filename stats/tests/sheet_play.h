@@ -2,6 +2,7 @@
 // model and the window alike.
 #pragma once
 
+#include "common/qt_text.h"
 #include "stats/stat_sheet.h"
 
 #include <QString>
@@ -12,16 +13,11 @@
 
 namespace vantor::stats::testing {
 
-inline QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 inline SheetBox boxNamed(const QString &name)
 {
     for (std::size_t i = 0; i < kSheetBoxCount; ++i) {
         const auto box = static_cast<SheetBox>(i);
-        if (fromUtf8(boxName(box)) == name)
+        if (toQString(boxName(box)) == name)
             return box;
     }
     qFatal("no box %s", qPrintable(name));
@@ -30,7 +26,7 @@ inline SheetBox boxNamed(const QString &name)
 inline const StepButton &buttonNamed(const QString &name)
 {
     const auto found =
-        std::ranges::find_if(kStepButtons, [&](const StepButton &b) { return fromUtf8(b.name) == name; });
+        std::ranges::find_if(kStepButtons, [&](const StepButton &b) { return toQString(b.name) == name; });
     if (found == kStepButtons.end())
         qFatal("no button %s", qPrintable(name));
     return *found;

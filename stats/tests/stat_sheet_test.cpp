@@ -2,7 +2,6 @@
 // messages and the values the sheet keeps behind its boxes.
 #include "stats/class_growth.h"
 #include "stats/stat_sheet.h"
-#include "stats/stats_forms.h"
 #include "stats/tests/sheet_play.h"
 
 #include <QStringList>
@@ -22,7 +21,7 @@ namespace {
 struct Played {
     explicit Played(CharacterClass c)
         : sheet(
-            c, [this](std::string_view text) { messages << fromUtf8(text); },
+            c, [this](std::string_view text) { messages << toQString(text); },
             [this](SheetBox, const std::string &) { ++changes; })
     {
     }
@@ -73,7 +72,6 @@ private slots:
     void messageShownWhereTheRuleStands();
     void noRuleRecursesWithoutEnd_data();
     void noRuleRecursesWithoutEnd();
-    void tablesAreSound();
 };
 
 void StatSheetTest::attributesActOnTheirPresentPairsOnly_data()
@@ -155,7 +153,7 @@ void StatSheetTest::messages()
         "HP가 음수로 설정될수 없습니다.",     "MP가 음수로 설정될수 없습니다.",
     };
     for (std::size_t i = 0; i < kSheetBoxCount; ++i)
-        QCOMPARE(fromUtf8(belowZeroMessage(static_cast<SheetBox>(i))), QString::fromUtf8(expected[i]));
+        QCOMPARE(toQString(belowZeroMessage(static_cast<SheetBox>(i))), QString::fromUtf8(expected[i]));
 }
 
 void StatSheetTest::stepButtonsCoverEveryBoxBothWays()
@@ -344,7 +342,7 @@ void StatSheetTest::sequences()
     QCOMPARE(shown(played.sheet), texts);
     QStringList expectedMessages;
     for (const QString &box : messageBoxes)
-        expectedMessages << fromUtf8(belowZeroMessage(boxNamed(box)));
+        expectedMessages << toQString(belowZeroMessage(boxNamed(box)));
     QCOMPARE(played.messages, expectedMessages);
     QVERIFY(!played.sheet.anySuppressionRaised());
 }
@@ -463,17 +461,6 @@ void StatSheetTest::noRuleRecursesWithoutEnd()
             }
         }
     }
-}
-
-void StatSheetTest::tablesAreSound()
-{
-    for (CharacterClass c : kAllClasses) {
-        const auto table = statSheetTable(c);
-        const auto problems = formProblems(table->asForm());
-        QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
-    }
-    const auto problems = formProblems(kCselect2Form);
-    QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
 }
 
 QTEST_APPLESS_MAIN(StatSheetTest)

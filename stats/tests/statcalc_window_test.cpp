@@ -1,6 +1,5 @@
 // Drives the six stat sheets as a player does: their layout, typing into the real boxes, the
 // step buttons, the messages, and the one sheet that can be resized.
-#include "common/app_look.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
 #include "stats/statcalc_window.h"
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QMessageBox>
 
@@ -65,7 +63,7 @@ QString shownInWindow(const QWidget &window)
 {
     QStringList texts;
     for (std::size_t i = 0; i < kSheetBoxCount; ++i)
-        texts << boxOf(window, fromUtf8(boxName(static_cast<SheetBox>(i))))->text();
+        texts << boxOf(window, toQString(boxName(static_cast<SheetBox>(i))))->text();
     return texts.join(QLatin1Char(' '));
 }
 
@@ -74,9 +72,9 @@ QStringList texts(const std::vector<Message> &messages)
     QStringList shown;
     for (const Message &message : messages) {
         if (message.kind != MessageKind::Error)
-            shown << QStringLiteral("(not an error) ") + fromUtf8(message.text);
+            shown << QStringLiteral("(not an error) ") + toQString(message.text);
         else
-            shown << fromUtf8(message.text);
+            shown << toQString(message.text);
     }
     return shown;
 }
@@ -98,10 +96,8 @@ class StatSheetWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
-    void window_data();
-    void window();
+    void frameHoldsTheRows();
     void rows_data();
     void rows();
     void opensWithTheClassTexts();
@@ -111,65 +107,27 @@ private slots:
     void realMessageBoxHoldsTheRule();
     void typingNeverLoops();
     void typingInTheMiddleKeepsTheCursor();
-    void onlyTheWizardSheetResizes();
-    void titleBarCloseUnloads();
-    void captionsFitAndControlsAreNamed();
 
 private:
     ModalWatchdog watchdog;
 };
-
-void StatSheetWindowTest::initTestCase()
-{
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
-}
 
 void StatSheetWindowTest::cleanup()
 {
     QVERIFY(watchdog.takeSeen().isEmpty());
 }
 
-void StatSheetWindowTest::window_data()
+void StatSheetWindowTest::frameHoldsTheRows()
 {
-    QTest::addColumn<int>("characterClass");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("size");  // the outer size in twips, as the client area
-    QTest::addColumn<bool>("sizable");
-
-    QTest::newRow("statcalc1") << 1 << "statcalc1" << "워리어 스텟 계산" << QSize(4815, 4215) << false;
-    QTest::newRow("statcalc2") << 2 << "statcalc2" << "블레이더 스텟 계산" << QSize(4815, 4260) << false;
-    QTest::newRow("statcalc3") << 3 << "statcalc3" << "위저드 스텟 계산" << QSize(4815, 4260) << true;
-    QTest::newRow("statcalc4") << 4 << "statcalc4" << "포스 아쳐 스텟 계산" << QSize(4815, 4215) << false;
-    QTest::newRow("statcalc5") << 5 << "statcalc5" << "포스 실더 스텟 계산" << QSize(4830, 4230) << false;
-    QTest::newRow("statcalc6") << 6 << "statcalc6" << "포스 블레이더 스텟 계산" << QSize(4845, 4215) << false;
-}
-
-void StatSheetWindowTest::window()
-{
-    QFETCH(int, characterClass);
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QSize, size);
-    QFETCH(bool, sizable);
-
-    RecordingMessenger messenger;
-    StatSheetWindow window(classNumber(characterClass), messenger);
-    QCOMPARE(window.objectName(), name);
-    QCOMPARE(fromUtf8(windowName(sheetWindow(classNumber(characterClass)))), name);
-    QCOMPARE(window.windowTitle(), caption);
-    const QSize client(twipsToPixels(size.width()), twipsToPixels(size.height()));
-    QCOMPARE(window.size(), client);
-    QCOMPARE(window.minimumSize() == window.maximumSize(), !sizable);
-    QCOMPARE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), sizable);
-    QCOMPARE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), sizable);
-    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-
-    auto *frame = window.findChild<QGroupBox *>("Frame1");
-    QVERIFY(frame != nullptr);
-    QCOMPARE(frame->title(), QStringLiteral("입력 사항"));
-    QCOMPARE(frame->parentWidget(), &window);
-    QCOMPARE(frame->geometry(), pixels(120, 120, 4575, 3975));
+    for (CharacterClass c : kAllClasses) {
+        RecordingMessenger messenger;
+        StatSheetWindow window(c, messenger);
+        auto *frame = window.findChild<QGroupBox *>("Frame1");
+        QVERIFY(frame != nullptr);
+        QCOMPARE(frame->title(), QStringLiteral("입력 사항"));
+        QCOMPARE(frame->parentWidget(), &window);
+        QCOMPARE(frame->geometry(), pixels(120, 120, 4575, 3975));
+    }
 }
 
 void StatSheetWindowTest::rows_data()
@@ -285,7 +243,7 @@ void StatSheetWindowTest::playedLikeTheModel()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList modelMessages;
-    StatSheet model(classNumber(characterClass), [&](std::string_view text) { modelMessages << fromUtf8(text); });
+    StatSheet model(classNumber(characterClass), [&](std::string_view text) { modelMessages << toQString(text); });
 
     for (const QString &action : actions) {
         play(window, action);
@@ -300,18 +258,15 @@ void StatSheetWindowTest::messageShownWhileTheRuleWaits()
 {
     // 블레이더 with −5 typed as strength, then "+": the message of the −4 that the button
     // writes comes while the attack rate box still shows its old value.
-    struct Watching final : Messenger {
-        void showMessage(std::string_view, MessageKind) override { seen << shownInWindow(*window); }
-        QWidget *window = nullptr;
-        QStringList seen;
-    } messenger;
+    RecordingMessenger messenger;
     StatSheetWindow window(CharacterClass::Blader, messenger);
-    messenger.window = &window;
+    QStringList seen;
+    messenger.onMessage = [&] { seen << shownInWindow(window); };
 
     play(window, QStringLiteral("Text1:-5"));
     play(window, QStringLiteral("Command17"));
 
-    QCOMPARE(messenger.seen, (QStringList{"1 -5 3 16 11 5 4 65 38 50 20", "1 -4 3 16 11 5 4 65 38 50 20"}));
+    QCOMPARE(seen, (QStringList{"1 -5 3 16 11 5 4 65 38 50 20", "1 -4 3 16 11 5 4 65 38 50 20"}));
     QCOMPARE(shownInWindow(window), QStringLiteral("1 -4 3 16 11 5 4 67 39 50 20"));
 }
 
@@ -362,7 +317,7 @@ void StatSheetWindowTest::typingNeverLoops()
 
     StatSheet model(CharacterClass::ForceShielder, {});
     for (std::size_t i = 0; i < kSheetBoxCount; ++i) {
-        const QString name = fromUtf8(boxName(static_cast<SheetBox>(i)));
+        const QString name = toQString(boxName(static_cast<SheetBox>(i)));
         for (const char *typed : {"7.9", "-0.5", "123456789012345678", "1e308", "1,5", "abc"}) {
             const QString action = name + QLatin1Char(':') + QString::fromLatin1(typed);
             changes = 0;
@@ -388,63 +343,5 @@ void StatSheetWindowTest::typingInTheMiddleKeepsTheCursor()
     QCOMPARE(window.sheet().accumulator(DerivedStat::Attack), 151.0);
 }
 
-void StatSheetWindowTest::onlyTheWizardSheetResizes()
-{
-    for (CharacterClass c : kAllClasses) {
-        RecordingMessenger messenger;
-        StatSheetWindow window(c, messenger);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QList<QRect> before;
-        const QList<QWidget *> controls = window.findChildren<QWidget *>();
-        for (const QWidget *control : controls)
-            before << control->geometry();
-        const QSize loaded = window.size();
-
-        window.resize(loaded + QSize(200, 150));
-        QCoreApplication::processEvents();
-
-        const bool sizable = c == CharacterClass::Wizard;
-        QCOMPARE(window.size() != loaded, sizable);
-        for (qsizetype i = 0; i < controls.size(); ++i)
-            QCOMPARE(controls[i]->geometry(), before[i]);
-        if (sizable) {
-            window.resize(loaded - QSize(100, 100));
-            QCoreApplication::processEvents();
-            QCOMPARE(window.size(), loaded - QSize(100, 100));
-            for (qsizetype i = 0; i < controls.size(); ++i)
-                QCOMPARE(controls[i]->geometry(), before[i]);
-        }
-    }
-}
-
-void StatSheetWindowTest::titleBarCloseUnloads()
-{
-    RecordingMessenger messenger;
-    StatSheetWindow window(CharacterClass::Wizard, messenger);
-    QSignalSpy unload(&window, &FormWindow::unloadRequested);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QVERIFY(window.close());
-
-    QCOMPARE(unload.count(), 1);
-}
-
-void StatSheetWindowTest::captionsFitAndControlsAreNamed()
-{
-    for (CharacterClass c : kAllClasses) {
-        RecordingMessenger messenger;
-        StatSheetWindow window(c, messenger);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList clipped = vantor::testing::clippedCaptions(&window);
-        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-        const QStringList unnamed = vantor::testing::unnamedControls(&window);
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-        vantor::testing::saveSnapshot(&window);
-    }
-}
-
-QTEST_MAIN(StatSheetWindowTest)
+VANTOR_WINDOW_TEST_MAIN(StatSheetWindowTest)
 #include "statcalc_window_test.moc"

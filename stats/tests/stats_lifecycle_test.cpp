@@ -1,12 +1,9 @@
 // The stat calculator as the suite opens it: menu, chooser and sheets through the real window
 // manager, so that an open sheet of the chosen class comes back as the player left it.
-#include "common/app_look.h"
+#include "common/class_chooser_window.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
-#include "shell/link_opener.h"
-#include "shell/suite.h"
-#include "shell/window_manager.h"
-#include "stats/cselect2_window.h"
+#include "shell/tests/suite_test_support.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -14,38 +11,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace vantor;
-
-namespace {
-
-class NoLinks final : public LinkOpener {
-public:
-    bool open(std::string_view) override { return true; }
-};
-
-// Records each message together with what the test wants to know at that moment.
-class WatchingMessenger final : public Messenger {
-public:
-    void showMessage(std::string_view text, MessageKind kind) override
-    {
-        messages.push_back({std::string(text), kind});
-        if (onMessage)
-            onMessage();
-    }
-    std::vector<Message> messages;
-    std::function<void()> onMessage;
-};
-
-}  // namespace
 
 class StatsLifecycleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void noClassChosenAtStart();
@@ -58,38 +31,26 @@ private slots:
     void sheetsOutliveTheMenu();
 
 private:
-    FormWindow *window(WindowId id) const { return m_windows->window(id); }
+    FormWindow *window(WindowId id) const { return m_suite->window(id); }
     void openChooser();
     void choose(int option);
 
-    WatchingMessenger m_messenger;
-    NoLinks m_links;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WindowManager> m_windows;
-    int m_ends = 0;
+    std::unique_ptr<testing::SuiteFixture> m_suite;
+    WindowManager *m_windows = nullptr;
     testing::ModalWatchdog m_watchdog;
 };
 
-void StatsLifecycleTest::initTestCase()
-{
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
-}
-
 void StatsLifecycleTest::init()
 {
-    m_messenger.messages.clear();
-    m_messenger.onMessage = nullptr;
-    m_ends = 0;
-    m_services = std::make_unique<Services>(Services{m_messenger, m_links, builtInAddresses()});
-    m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
-    registerWindows(*m_windows, *m_services);
+    m_suite = std::make_unique<testing::SuiteFixture>();
+    m_windows = &m_suite->windows();
     m_windows->show(WindowId::Main);
 }
 
 void StatsLifecycleTest::cleanup()
 {
-    m_windows.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_windows = nullptr;
+    m_suite.reset();
     QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
@@ -108,25 +69,25 @@ void StatsLifecycleTest::choose(int option)
 
 void StatsLifecycleTest::noClassChosenAtStart()
 {
-    QCOMPARE(stats::statClassChoice(), 0);
+    QCOMPARE(statClassChoice(), 0);
 }
 
 void StatsLifecycleTest::menuOpensTheChooserAfterItsHint()
 {
     bool visibleAtHint = true;
-    m_messenger.onMessage = [&] { visibleAtHint = window(WindowId::Cselect2)->isVisible(); };
+    m_suite->messenger.onMessage = [&] { visibleAtHint = window(WindowId::Cselect2)->isVisible(); };
 
     openChooser();
 
-    QCOMPARE(m_messenger.messages.size(), std::size_t{1});
-    QCOMPARE(m_messenger.messages[0],
+    QCOMPARE(m_suite->messenger.messages.size(), std::size_t{1});
+    QCOMPARE(m_suite->messenger.messages[0],
              (Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}));
     QVERIFY(!visibleAtHint);
     QVERIFY(window(WindowId::Cselect2)->isVisible());
 
     // Every time the menu opens it.
     openChooser();
-    QCOMPARE(m_messenger.messages.size(), std::size_t{2});
+    QCOMPARE(m_suite->messenger.messages.size(), std::size_t{2});
 }
 
 void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
@@ -135,7 +96,7 @@ void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
     QPointer<FormWindow> chooser = window(WindowId::Cselect2);
     choose(2);
 
-    QCOMPARE(stats::statClassChoice(), 3);
+    QCOMPARE(statClassChoice(), 3);
     FormWindow *sheet = window(WindowId::Statcalc3);
     QVERIFY(sheet != nullptr && sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), QStringLiteral("위저드 스텟 계산"));
@@ -146,7 +107,7 @@ void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
     QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(chooser.isNull());
-    QCOMPARE(m_messenger.messages.size(), std::size_t{1});  // the chooser's hint only
+    QCOMPARE(m_suite->messenger.messages.size(), std::size_t{1});  // the chooser's hint only
 }
 
 void StatsLifecycleTest::theKeyboardAloneChoosesAClass()
@@ -158,7 +119,7 @@ void StatsLifecycleTest::theKeyboardAloneChoosesAClass()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(stats::statClassChoice(), 3);
+    QCOMPARE(statClassChoice(), 3);
     FormWindow *sheet = window(WindowId::Statcalc3);
     QVERIFY(sheet != nullptr && sheet->isVisible());
     QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
@@ -236,7 +197,7 @@ void StatsLifecycleTest::sheetsOutliveTheMenu()
     QCoreApplication::processEvents();
     QVERIFY(m_windows->isLoaded(WindowId::Statcalc5));
     QVERIFY(m_windows->isLoaded(WindowId::Cselect2));
-    QCOMPARE(m_ends, 0);
+    QCOMPARE(m_suite->ends, 0);
 
     // The chooser still works without the menu; the program ends with the last sheet.
     choose(5);
@@ -244,8 +205,8 @@ void StatsLifecycleTest::sheetsOutliveTheMenu()
     QVERIFY(window(WindowId::Statcalc5)->close());
     QVERIFY(window(WindowId::Statcalc6)->close());
     QCoreApplication::processEvents();
-    QCOMPARE(m_ends, 1);
+    QCOMPARE(m_suite->ends, 1);
 }
 
-QTEST_MAIN(StatsLifecycleTest)
+VANTOR_WINDOW_TEST_MAIN(StatsLifecycleTest)
 #include "stats_lifecycle_test.moc"

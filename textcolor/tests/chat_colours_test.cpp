@@ -1,7 +1,6 @@
 // Checks the 78 chat colours as the game numbers them and the three checks of a colour number.
-#include "common/tests/core_test_support.h"
+#include "common/qt_text.h"
 #include "textcolor/chat_colours.h"
-#include "textcolor/textcolor_forms.h"
 
 #include <QStringList>
 #include <QTest>
@@ -9,7 +8,6 @@
 #include <string>
 
 using namespace vantor;
-using vantor::testing::fromUtf8;
 
 namespace {
 
@@ -41,7 +39,6 @@ private slots:
     void textIsShownUnchanged();
     void refused_data();
     void refused();
-    void formIsSound();
 };
 
 void ChatColoursTest::entries_data()
@@ -130,7 +127,7 @@ void ChatColoursTest::textIsShownUnchanged()
 
     const TextPreview result = preview(text, QStringLiteral("0"));
     QVERIFY(!result.refused);
-    QCOMPARE(fromUtf8(result.text), text);
+    QCOMPARE(toQString(result.text), text);
     QCOMPARE(shown(result.colour), QStringLiteral("255,3,51"));
 }
 
@@ -160,14 +157,8 @@ void ChatColoursTest::refused()
 
     const TextPreview result = preview(QStringLiteral("글자"), number);
     QVERIFY(result.refused.has_value());
-    QCOMPARE(fromUtf8(result.refused->shownMessage().text), message);
+    QCOMPARE(toQString(result.refused->shownMessage().text), message);
     QVERIFY(result.refused->shownMessage().kind == MessageKind::Error);
-}
-
-void ChatColoursTest::formIsSound()
-{
-    const QString problems = testing::tableProblems(kTxtsmForm);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_APPLESS_MAIN(ChatColoursTest)

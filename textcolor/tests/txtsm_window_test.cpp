@@ -1,7 +1,5 @@
 // Drives the chat text colour preview as a player does: its layout, the show and close buttons.
-#include "common/app_look.h"
 #include "common/tests/ui_test_support.h"
-#include "common/twips.h"
 #include "textcolor/txtsm_window.h"
 
 #include <QGroupBox>
@@ -9,16 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::addControlRow;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
-using vantor::testing::shownText;
 
 namespace {
 
@@ -60,9 +57,7 @@ class TxtsmWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
-    void window();
     void controls_data();
     void controls();
     void opensWithItsDefaults();
@@ -73,80 +68,35 @@ private slots:
     void refusedLeavesThePreviewAsItWas_data();
     void refusedLeavesThePreviewAsItWas();
     void enterInABoxShows();
-    void closeButtonHidesAndUnloads();
-    void captionsFitAndEveryControlHasAName();
 
 private:
     ModalWatchdog watchdog;
 };
-
-void TxtsmWindowTest::initTestCase()
-{
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
-}
 
 void TxtsmWindowTest::cleanup()
 {
     QVERIFY(watchdog.takeSeen().isEmpty());
 }
 
-void TxtsmWindowTest::window()
-{
-    OpenWindow open;
-    QCOMPARE(open.window->objectName(), QStringLiteral("txtsm"));
-    QCOMPARE(open.window->windowTitle(), QStringLiteral("글자색 확인"));
-    // 9255 × 2700 twips, and the player cannot resize it.
-    QCOMPARE(open.window->size(), QSize(617, 180));
-    QCOMPARE(open.window->minimumSize(), open.window->maximumSize());
-    QVERIFY(!(open.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
-}
-
 void TxtsmWindowTest::controls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QString>("buddy");  // for a label: the box a screen reader announces it with
-
-    const auto row = [](const char *name, const char *type, const char *parent, const char *text, QRect twips,
-                        const char *buddy = "") {
-        QTest::newRow(name) << name << type << parent << QString::fromUtf8(text) << twips << buddy;
-    };
-    row("Frame1", "vantor::FormFrame", "txtsm", "기본 입력 사항", {120, 120, 9015, 1095});
-    row("Label1", "QLabel", "Frame1", "입력할 문자 : ", {240, 400, 1095, 255}, "Text1");
-    row("Text1", "vantor::FormTextBox", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
-    row("Label2", "QLabel", "Frame1", "색상 번호 : ", {240, 765, 1095, 255}, "Text2");
-    row("Text2", "vantor::FormTextBox", "Frame1", "0", {1440, 720, 615, 270});
-    row("Frame2", "vantor::FormFrame", "txtsm", "", {120, 1320, 9015, 735});
-    row("Label3", "QLabel", "Frame2", "출력 결과 : ", {240, 280, 1095, 255}, "Text3");
-    row("Text3", "vantor::FormTextBox", "Frame2", "", {1440, 240, 7335, 270});
-    row("Command1", "vantor::CommandButton", "txtsm", "출력하기", {2640, 2160, 1455, 375});
-    row("Command2", "vantor::CommandButton", "txtsm", "닫기", {5160, 2160, 1455, 375});
+    testing::addControlColumns();
+    addControlRow("Frame1", "vantor::FormFrame", "txtsm", "기본 입력 사항", {120, 120, 9015, 1095});
+    addControlRow("Label1", "QLabel", "Frame1", "입력할 문자 : ", {240, 400, 1095, 255}, "Text1");
+    addControlRow("Text1", "vantor::FormTextBox", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
+    addControlRow("Label2", "QLabel", "Frame1", "색상 번호 : ", {240, 765, 1095, 255}, "Text2");
+    addControlRow("Text2", "vantor::FormTextBox", "Frame1", "0", {1440, 720, 615, 270});
+    addControlRow("Frame2", "vantor::FormFrame", "txtsm", "", {120, 1320, 9015, 735});
+    addControlRow("Label3", "QLabel", "Frame2", "출력 결과 : ", {240, 280, 1095, 255}, "Text3");
+    addControlRow("Text3", "vantor::FormTextBox", "Frame2", "", {1440, 240, 7335, 270});
+    addControlRow("Command1", "vantor::CommandButton", "txtsm", "출력하기", {2640, 2160, 1455, 375});
+    addControlRow("Command2", "vantor::CommandButton", "txtsm", "닫기", {5160, 2160, 1455, 375});
 }
 
 void TxtsmWindowTest::controls()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, type);
-    QFETCH(QString, parent);
-    QFETCH(QString, text);
-    QFETCH(QRect, twips);
-    QFETCH(QString, buddy);
-
     OpenWindow open;
-    const QWidget *control = open.window->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), type);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(shownText(control), text);
-    const PixelRect px = toPixels({twips.x(), twips.y(), twips.width(), twips.height()});
-    QCOMPARE(control->geometry(), QRect(px.x, px.y, px.width, px.height));
-    if (auto *label = qobject_cast<const QLabel *>(control)) {
-        QVERIFY(label->buddy() != nullptr);
-        QCOMPARE(label->buddy()->objectName(), buddy);
-    }
+    testing::checkControlRow(*open.window);
 }
 
 void TxtsmWindowTest::opensWithItsDefaults()
@@ -248,11 +198,8 @@ void TxtsmWindowTest::refusedLeavesThePreviewAsItWas()
     retype(open.text(), QStringLiteral("새 글"));
     retype(open.colourNumber(), number);
 
-    open.show();
-
-    QCOMPARE(open.messenger.messages.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(open.messenger.messages[0].text), message);
-    QVERIFY(open.messenger.messages[0].kind == MessageKind::Error);
+    testing::pressAndCheckRefused(*open.window, "Command1", open.messenger, message);
+    // The preview keeps the text of the last one shown, in its colour and bold.
     QCOMPARE(open.preview()->text(), kDefaultText);
     QCOMPARE(open.previewColour(), QColor(33, 208, 0));
     QVERIFY(open.preview()->font().bold());
@@ -268,30 +215,5 @@ void TxtsmWindowTest::enterInABoxShows()
     QCOMPARE(open.previewColour(), QColor(255, 3, 51));
 }
 
-void TxtsmWindowTest::closeButtonHidesAndUnloads()
-{
-    OpenWindow open;
-    QSignalSpy unload(open.window.get(), &FormWindow::unloadRequested);
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
-
-    QTest::mouseClick(open.window->findChild<QPushButton *>("Command2"), Qt::LeftButton);
-
-    QVERIFY(open.window->isHidden());
-    QCOMPARE(unload.count(), 1);
-}
-
-void TxtsmWindowTest::captionsFitAndEveryControlHasAName()
-{
-    OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
-
-    const QStringList clipped = testing::clippedCaptions(open.window.get());
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-    const QStringList unnamed = testing::unnamedControls(open.window.get());
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(" "))));
-}
-
-QTEST_MAIN(TxtsmWindowTest)
+VANTOR_WINDOW_TEST_MAIN(TxtsmWindowTest)
 #include "txtsm_window_test.moc"

@@ -1,0 +1,67 @@
+// Reads the boxes, hands their texts to the calculation, writes its lines or shows its message.
+#include "damage/calculator_window.h"
+
+#include "common/messenger.h"
+#include "common/outcome.h"
+#include "common/qt_text.h"
+#include "damage/damage_forms.h"
+#include "damage/hp_absorb.h"
+#include "damage/level_penalty.h"
+#include "damage/skill_damage.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+namespace vantor {
+
+CalculatorWindow::CalculatorWindow(const FormSpec &table, const CalculatorControls &controls, Calculation calculation,
+                                   Messenger &messenger)
+    : FormWindow(table), m_calculation(std::move(calculation)), m_messenger(messenger)
+{
+    // The calculation takes the boxes in the table's order, which is the order it checks them in.
+    m_inputs = form().all<QLineEdit>();
+    m_result = form().get<QPlainTextEdit>(controls.resultBox);
+    auto *calculateButton = form().get<QPushButton>(controls.calculateButton);
+    connect(calculateButton, &QPushButton::clicked, this, &CalculatorWindow::calculate);
+    connect(form().get<QPushButton>(controls.closeButton), &QPushButton::clicked, this,
+            &CalculatorWindow::closeByButton);
+    pressOnEnter(calculateButton);
+}
+
+void CalculatorWindow::calculate()
+{
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(m_inputs.size()));
+    for (const QLineEdit *box : m_inputs)
+        texts.push_back(toUtf8(box->text()));
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    present(m_calculation(views), m_result, m_messenger);
+}
+
+std::unique_ptr<CalculatorWindow> makeCdamageWindow(Messenger &messenger)
+{
+    return std::make_unique<CalculatorWindow>(kCdamageForm, CalculatorControls{"Text5", "Command1", "Command2"},
+                                              &calculateSkillDamage, messenger);
+}
+
+std::unique_ptr<CalculatorWindow> makeMPenaltyWindow(Messenger &messenger, std::string_view monsterLevelArticleAddress)
+{
+    return std::make_unique<CalculatorWindow>(
+        kMPenaltyForm, CalculatorControls{"Text2", "Command1", "Command2"},
+        [article = std::string(monsterLevelArticleAddress)](std::span<const std::string_view> texts) {
+            return calculateLevelPenalty(texts, article);
+        },
+        messenger);
+}
+
+std::unique_ptr<CalculatorWindow> makeAbsorbWindow(Messenger &messenger)
+{
+    return std::make_unique<CalculatorWindow>(kAbsorbForm, CalculatorControls{"Text5", "Command1", "Command2"},
+                                              &calculateHpAbsorb, messenger);
+}
+
+}  // namespace vantor
