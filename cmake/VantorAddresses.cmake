@@ -1,5 +1,6 @@
-# The four web addresses the suite shows or opens are build settings. Only plain
-# http or https addresses are accepted, so nothing else can ever reach a browser.
+# The four web addresses the suite shows or opens are build settings. Only the addresses the
+# program itself opens are accepted (cmake/VantorWebAddress.cmake), so nothing else can ever
+# reach a browser, and no address that the build took is refused when the player clicks it.
 
 set(VANTOR_MAKER_BLOG_ADDRESS "https://vantor.example.com"
     CACHE STRING "Maker's blog: shown in the main window and opened by a click")
@@ -10,9 +11,12 @@ set(VANTOR_GUILD_CAFE_ADDRESS "https://cafe.example.com/mintyfox"
 set(VANTOR_MONSTER_LEVEL_ARTICLE_ADDRESS "https://vantor.example.com/monster-levels"
     CACHE STRING "Blog article listing monster levels, printed by the penalty calculator")
 
+include(VantorWebAddress)
 foreach(setting VANTOR_MAKER_BLOG_ADDRESS VANTOR_GUILD_CAFE_ADDRESS VANTOR_MONSTER_LEVEL_ARTICLE_ADDRESS)
-  if(NOT "${${setting}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://[^\"\\\\ \t\r\n]+$")
-    message(FATAL_ERROR "${setting} must be an http or https address without blanks, quotes or backslashes: '${${setting}}'")
+  vantor_is_web_address("${${setting}}" accepted)
+  if(NOT accepted)
+    message(FATAL_ERROR "${setting} must be an http or https address with a plain host name and no blanks, "
+      "control characters, quotes, \\ < > ^ ` { | } or lone %, of at most ${VANTOR_WEB_ADDRESS_MAX_LENGTH} bytes: '${${setting}}'")
   endif()
 endforeach()
 if("${VANTOR_GUILD_CAFE_SHOWN_ADDRESS}" MATCHES "[\"\\\\\r\n]")

@@ -1,11 +1,12 @@
-// One Korean-capable font for digits and Hangul alike, so every caption fits its box, and the
-// application icon.
+// One Korean-capable font for digits and Hangul alike, so every caption fits its box, the light
+// palette every window draws with, and the application icon.
 #include "common/app_look.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QSize>
 #include <QString>
 
@@ -45,9 +46,50 @@ QFont interfaceFont()
     return font;
 }
 
+namespace {
+
+QPalette lightPalette()
+{
+    // Qt's own light palette, as it draws where the desktop gives none: one colour for active
+    // and inactive windows, one for disabled controls.
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb normal;
+        QRgb disabled;
+    };
+    static constexpr Role kRoles[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},      {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},           {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},            {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},            {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},      {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},          {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},       {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},            {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},   {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    };
+    // Every role set, so nothing of the desktop's palette shows through, now or when its theme
+    // changes.
+    QPalette palette;
+    for (const Role &entry : kRoles) {
+        palette.setColor(QPalette::Active, entry.role, QColor::fromRgba(entry.normal));
+        palette.setColor(QPalette::Inactive, entry.role, QColor::fromRgba(entry.normal));
+        palette.setColor(QPalette::Disabled, entry.role, QColor::fromRgba(entry.disabled));
+    }
+    return palette;
+}
+
+}  // namespace
+
 void applyApplicationLook(QApplication &app)
 {
     app.setFont(interfaceFont());
+    // The windows' own colours (the pure-blue links, the chat colour preview on black, the check
+    // box pictures) are chosen against a light window, so a dark desktop theme would make them
+    // unreadable: the palette stays light whatever the theme, and only the style's shapes are
+    // the desktop's. Message boxes take it from the application as well.
+    app.setPalette(lightPalette());
 }
 
 }  // namespace vantor

@@ -1,4 +1,4 @@
-// The suite's one interface font and its application icon.
+// The suite's one interface font, its light look and its application icon.
 #pragma once
 
 class QApplication;
@@ -10,7 +10,8 @@ namespace vantor {
 // The Korean interface font at 9 points: the one place where its faces are chosen.
 QFont interfaceFont();
 
-// Sets the interface font on the application, before any window is built.
+// Sets the interface font and the light palette on the application, before any window is
+// built, whatever palette the desktop's theme gave it.
 void applyApplicationLook(QApplication &app);
 
 // The icon of every window, from the PNGs beside the icon's SVG; made when asked for, so it can

@@ -77,17 +77,24 @@ FormWindow::FormWindow(const FormSpec &table)
     }
 }
 
-void FormWindow::setClientSize(const QSize &size)
+void FormWindow::place(const WindowPlacement &placement)
 {
-    const bool shrinks = size.width() < m_formSize.width() || size.height() < m_formSize.height();
-    if (shrinks && m_scrollArea == nullptr)
+    if (placement.scrolls && m_scrollArea == nullptr)
         putFormInScrollArea();
-    // Larger only by the room of a scroll bar, and only with one.
-    const QSize client = m_scrollArea == nullptr ? m_formSize : size;
-    if (m_sizable)
+    const QSize client(placement.clientWidth, placement.clientHeight);
+    if (m_sizable) {
         resize(client);
-    else
+    } else if (placement.resizable) {
+        // The desktop may shrink it onto its free area; at its largest the whole form shows.
+        setMinimumSize(0, 0);
+        setMaximumSize(placement.largestClientWidth, placement.largestClientHeight);
+        resize(client);
+    } else {
         setFixedSize(client);
+    }
+    // A window's position is that of its frame: the title bar lands where it was placed even
+    // where the frame was not known in advance.
+    move(placement.frame.x, placement.frame.y);
 }
 
 void FormWindow::putFormInScrollArea()
@@ -201,7 +208,7 @@ bool FormWindow::stepInOptionArray(QRadioButton *option, bool forward)
     return true;
 }
 
-void FormWindow::present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger)
+void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger)
 {
     if (outcome.hasResult())
         resultBox->setPlainText(toQString(outcome.resultText()));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/form_builder.h"
+#include "common/window_placement.h"
 
 #include <QWidget>
 
@@ -26,10 +27,10 @@ public:
 
     // The client area its table gives it.
     QSize formSize() const { return m_formSize; }
-    // Gives the window a client area of that size. Smaller than its table in either direction,
-    // for a screen with less room, the form scrolls inside it, and the other direction may have
-    // grown by the room of its scroll bar; otherwise the window keeps its table's size.
-    void setClientSize(const QSize &size);
+    // Takes the size and place it is given: the placement's client area, its form in a scroll
+    // area where the placement scrolls (for a screen with less room), and its frame's corner
+    // where the placement puts it. A resizable placement may be resized up to the form's size.
+    void place(const WindowPlacement &placement);
     // The scroll area around the form, once the window has had to shrink; null until then.
     QScrollArea *scrollArea() const { return m_scrollArea; }
 
@@ -63,8 +64,6 @@ protected:
     // op(5)) Right and Down select the next one in the array's order, Left and Up the one
     // before, round at the ends, as an option group does.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Writes a calculation's result into its box in one assignment, or shows its message.
-    static void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);
 
 private:
     void putFormInScrollArea();
@@ -79,5 +78,8 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     bool m_sizable;
 };
+
+// Writes a calculation's result into its box in one assignment, or shows its message.
+void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);
 
 }  // namespace vantor

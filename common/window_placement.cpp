@@ -6,7 +6,7 @@
 namespace vantor {
 
 WindowPlacement placeWindow(int formWidth, int formHeight, const FrameMargins &frame, const PixelRect &area,
-                            int scrollBarExtent)
+                            int scrollBarExtent, WindowSystem windowSystem)
 {
     const int outerWidth = formWidth + frame.left + frame.right;
     const int outerHeight = formHeight + frame.top + frame.bottom;
@@ -23,11 +23,15 @@ WindowPlacement placeWindow(int formWidth, int formHeight, const FrameMargins &f
     // Centred, halves rounded as the toolkit's own alignment does; a frame as large as the area
     // starts at its corner, so the title bar stays on it.
     const PixelRect placed{area.x + area.width / 2 - width / 2, area.y + area.height / 2 - height / 2, width, height};
+    const bool scrolls = scrollsAcross || scrollsDown;
     return {
         .frame = placed,
         .clientWidth = std::max(0, width - frame.left - frame.right),
         .clientHeight = std::max(0, height - frame.top - frame.bottom),
-        .scrolls = scrollsAcross || scrollsDown,
+        .scrolls = scrolls,
+        .resizable = scrolls && windowSystem == WindowSystem::PlacesItself,
+        .largestClientWidth = formWidth + (scrollsDown ? scrollBarExtent : 0),
+        .largestClientHeight = formHeight + (scrollsAcross ? scrollBarExtent : 0),
     };
 }
 

@@ -19,7 +19,7 @@ build_dir="$root_dir/build/$preset"
 # Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
 # virtual display for the key tests under it.
-packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb
+packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
     ${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {

@@ -2,53 +2,40 @@
 #include "shell/link_launch.h"
 
 #include "common/outcome.h"
+#include "shell/addresses.h"
 
-#include <algorithm>
-#include <cctype>
+#include <regex>
 
 namespace vantor {
 
-namespace {
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size()
-        && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char wanted, char actual) {
-               return std::tolower(static_cast<unsigned char>(actual)) == wanted;
-           });
-}
-
-}  // namespace
-
 bool isWebAddress(std::string_view address)
 {
-    std::string_view rest;
-    if (startsWithNoCase(address, "https://"))
-        rest = address.substr(8);
-    else if (startsWithNoCase(address, "http://"))
-        rest = address.substr(7);
-    else
-        return false;
-    if (rest.empty() || rest.front() == '/')
-        return false;
-    // A quote would end the quoted argument early, and a backslash before the closing quote
-    // would escape it; blanks and controls have no place in an address. The build settings
-    // refuse the same characters.
-    return std::ranges::none_of(rest, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte <= 0x20 || byte == 0x7f || c == '"' || c == '\\';
-    });
+    // The build's own rule, so that every address the build took opens, and nothing else does.
+    static const WebAddressRule rule = builtInWebAddressRule();
+    static const std::regex pattern(rule.pattern.begin(), rule.pattern.end(), std::regex::ECMAScript);
+    // No build setting can hold a NUL, which would cut the argument short; the length bound
+    // also keeps the match's recursion shallow.
+    return address.size() <= rule.maxLength && address.find('\0') == std::string_view::npos
+        && std::regex_match(address.begin(), address.end(), pattern);
 }
 
 std::optional<BrowserLaunch> windowsBrowserLaunch(std::string_view windir, std::string_view address)
 {
     if (windir.empty() || !isWebAddress(address))
         return std::nullopt;
-    std::string program(windir);
-    if (program.back() != '\\' && program.back() != '/')
-        program += '\\';
-    program += "explorer.exe";
-    return BrowserLaunch{std::move(program), "\"" + std::string(address) + "\""};
+    BrowserLaunch launch;
+    launch.program.reserve(windir.size() + 13);
+    launch.program.append(windir);
+    if (launch.program.back() != '\\' && launch.program.back() != '/')
+        launch.program.push_back('\\');
+    launch.program.append("explorer.exe");
+    // Built by appending: for "\"" + std::string(address) g++ 12 at -O2 warns, wrongly, of
+    // overlapping copies.
+    launch.argument.reserve(address.size() + 2);
+    launch.argument.push_back('"');
+    launch.argument.append(address);
+    launch.argument.push_back('"');
+    return launch;
 }
 
 std::string linkNotOpenedMessage(std::string_view address)

@@ -8,8 +8,9 @@
 
 namespace vantor {
 
-// An http or https address with a host and no blanks, control characters, quotes or
-// backslashes: the only kind the program hands to a browser.
+// Whether the build's address rule (cmake/VantorWebAddress.cmake) accepts the address: an http
+// or https address with a plain host name and none of the characters a browser launch would
+// misread. The only kind the program hands to a browser.
 bool isWebAddress(std::string_view address);
 
 // Started directly, never through a shell: the program and its one native argument.

@@ -41,13 +41,8 @@ int main(int argc, char *argv[])
                      argv[0]);
         return 1;
     }
-    // Named before anything reaches the windowing system, after the desktop entry, which gives
-    // the windows their task bar group and (on Wayland) icon: the X11 class "Vantor" is the
-    // entry's StartupWMClass, the desktop file name its file name and the Wayland app id.
-    QApplication::setApplicationName(QStringLiteral("Vantor"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
-    QApplication::setOrganizationDomain(QStringLiteral(VANTOR_ORGANIZATION_DOMAIN));
-    QApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
+    // Named before anything reaches the windowing system.
+    vantor::nameApplication();
     QApplication app(argc, argv);
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.

@@ -11,6 +11,8 @@
 
 #include <QPushButton>
 
+#include <string>
+
 namespace vantor {
 
 MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links,
@@ -43,9 +45,11 @@ MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links
         // A screen reader names the link by its text and tells where it leads.
         label->setAccessibleDescription(toQString(link.opened));
         connect(label, &ClickableLabel::clicked, this, [&links, &messenger, address = link.opened] {
-            // A link must never do nothing: without a browser the player gets the address.
-            if (!links.open(address))
+            // A link must never do nothing: when no browser opens it, now or once the desktop's
+            // opener gives up, the player gets the address, even with the menu closed by then.
+            links.open(address, [&messenger, address = std::string(address)] {
                 messenger.showMessage(linkNotOpenedMessage(address), MessageKind::Information);
+            });
         });
     }
 }

@@ -13,6 +13,8 @@
 #include "stats/stats_forms.h"
 #include "textcolor/txtsm_window.h"
 
+#include <QGuiApplication>
+
 namespace vantor {
 
 void registerWindows(WindowManager &windows, const Services &services)
@@ -41,6 +43,14 @@ void registerWindows(WindowManager &windows, const Services &services)
     }
     windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
     windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
+}
+
+void nameApplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Vantor"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
+    QGuiApplication::setOrganizationDomain(QStringLiteral(VANTOR_ORGANIZATION_DOMAIN));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
 }
 
 }  // namespace vantor

@@ -15,7 +15,12 @@ struct Services {
     AddressSettings addresses;
 };
 
-// Registers every window this build has; the others stay known by name only.
+// Registers the factory of every window of the suite.
 void registerWindows(WindowManager &windows, const Services &services);
+
+// Names the program after its desktop entry, which gives the windows their task bar group and
+// (on Wayland) icon: the X11 class "Vantor" is the entry's StartupWMClass, the desktop file
+// name its file name and the Wayland app id of every window.
+void nameApplication();
 
 }  // namespace vantor

@@ -5,19 +5,16 @@
 #include "common/qt_text.h"
 #include "common/window_placement.h"
 
-#include <QEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace vantor {
 
-WindowManager::WindowManager(std::function<void()> lastUnloaded, FrameReader frameOf)
-    : m_lastUnloaded(std::move(lastUnloaded)),
-      m_frameGeometry(frameOf ? std::move(frameOf) : [](const QWidget &window) { return window.frameGeometry(); })
+WindowManager::WindowManager(std::function<void()> lastUnloaded, Desktop desktop)
+    : m_lastUnloaded(std::move(lastUnloaded)), m_desktop(std::move(desktop))
 {
 }
 
@@ -32,21 +29,21 @@ void WindowManager::registerWindow(WindowId id, Factory factory)
     slot(id).factory = std::move(factory);
 }
 
-bool WindowManager::isRegistered(WindowId id) const
-{
-    return static_cast<bool>(slot(id).factory);
-}
-
 void WindowManager::load(WindowId id)
 {
     Slot &entry = slot(id);
     if (entry.window || !entry.factory)
         return;
+    // A window opens on the screen of the window it is opened from, the one the player works
+    // in (the menu, or the chooser for a sheet); the menu at start on the screen Qt gives it.
+    // Taken before the load handler, which may show a message first.
+    const QWidget *opener = QApplication::activeWindow();
     FormWindow *window = entry.factory();
     Q_ASSERT(window->objectName() == toQString(windowName(id)));
+    if (opener != nullptr && opener->screen() != nullptr)
+        window->setScreen(opener->screen());
     entry.window = window;
     entry.shownSinceLoad = false;
-    entry.awaitingFrame = false;
     connect(window, &FormWindow::unloadRequested, this, [this, id] { unload(id); });
     window->loadHandler();
 }
@@ -64,25 +61,13 @@ void WindowManager::show(WindowId id)
     if (!entry.shownSinceLoad) {
         entry.shownSinceLoad = true;
         const QMargins assumed = knownFrame();
-        place(window, assumed);
+        place(*window, assumed);
         window->show();
-        // The first window on the screen learns its own frame only now. Where the window system
-        // tells it at once, the window is placed again before anything is drawn; most desktops
-        // frame a window only once it is on the screen, and tell it a moment later with the
-        // move that framing it makes.
-        const QMargins frame = frameOf(*window);
-        if (frame.isNull()) {
-            entry.awaitingFrame = true;
-            entry.placedFrame = assumed;
-            entry.placedCorner = m_frameGeometry(*window).topLeft();
-            window->installEventFilter(this);
-            QTimer::singleShot(kFrameWait, window, [this, id, window] {
-                if (slot(id).window == window)
-                    stopAwaitingFrame(slot(id));
-            });
-        } else if (frame != assumed) {
-            place(window, frame);
-        }
+        // The first window on the screen learns its own frame only now, and often a moment later.
+        settleFrame(*window, m_desktop, assumed, [this, id, window](const QMargins &frame) {
+            if (slot(id).window == window)
+                place(*window, frame);
+        });
     } else {
         window->show();
     }
@@ -90,73 +75,30 @@ void WindowManager::show(WindowId id)
     window->activateWindow();
 }
 
-void WindowManager::place(FormWindow *window, const QMargins &frame)
+void WindowManager::place(FormWindow &window, const QMargins &frame) const
 {
     // Window managers do not centre a second window by themselves.
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = window.screen();
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
-    const WindowPlacement placed = placeWindow(
-        window->formSize().width(), window->formSize().height(),
+    window.place(placeWindow(
+        window.formSize().width(), window.formSize().height(),
         {.left = frame.left(), .top = frame.top(), .right = frame.right(), .bottom = frame.bottom()},
         {.x = area.x(), .y = area.y(), .width = area.width(), .height = area.height()},
-        window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window));
-    window->setClientSize({placed.clientWidth, placed.clientHeight});
-    // A window's position is that of its frame: the title bar lands where it was placed even
-    // where the frame was not known in advance.
-    window->move(placed.frame.x, placed.frame.y);
+        window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window), m_desktop.windowSystem));
 }
 
 QMargins WindowManager::knownFrame() const
 {
     for (const Slot &entry : m_slots) {
         if (entry.window && entry.window->isVisible()) {
-            const QMargins frame = frameOf(*entry.window);
+            const QMargins frame = m_desktop.frameAround(*entry.window);
             if (!frame.isNull())
                 return frame;
         }
     }
     return {};
-}
-
-QMargins WindowManager::frameOf(const QWidget &window) const
-{
-    const QRect outer = m_frameGeometry(window);
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-bool WindowManager::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        for (Slot &entry : m_slots) {
-            if (entry.awaitingFrame && entry.window == watched) {
-                frameLearned(entry);
-                break;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void WindowManager::frameLearned(Slot &entry)
-{
-    FormWindow *window = entry.window;
-    const QMargins frame = frameOf(*window);
-    if (frame.isNull())
-        return;
-    stopAwaitingFrame(entry);
-    // Where the player has moved the window in the meantime, it stays where they put it.
-    if (frame != entry.placedFrame && m_frameGeometry(*window).topLeft() == entry.placedCorner)
-        place(window, frame);
-}
-
-void WindowManager::stopAwaitingFrame(Slot &entry)
-{
-    entry.awaitingFrame = false;
-    entry.window->removeEventFilter(this);
 }
 
 void WindowManager::hide(WindowId id)

@@ -1,6 +1,5 @@
 // Drives both class choosers, the skill cost one and the stat one: their layout, their one
 // selected class, their hint on loading, their keys, and what "확인" asks of the window lifecycle.
-#include "common/app_look.h"
 #include "common/class_chooser_window.h"
 #include "common/tests/ui_test_support.h"
 #include "common/windows.h"
@@ -15,27 +14,9 @@
 using namespace vantor;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
+using vantor::testing::RecordingWindows;
 
 namespace {
-
-// Records what the chooser asks of the window lifecycle, in order, as "load skillcalc2".
-class RecordingWindows final : public Windows {
-public:
-    void load(WindowId id) override { record("load", id); }
-    void show(WindowId id) override { record("show", id); }
-    void hide(WindowId id) override { record("hide", id); }
-    void unload(WindowId id) override { record("unload", id); }
-    bool isLoaded(WindowId) const override { return false; }
-
-    QStringList calls;
-
-private:
-    void record(const char *what, WindowId id)
-    {
-        const std::string_view name = windowName(id);
-        calls << QString::fromLatin1(what) + QLatin1Char(' ') + QString::fromLatin1(name.data(), qsizetype(name.size()));
-    }
-};
 
 // What each chooser opens in the program: the class's skill sheet, the class's stat sheet.
 WindowId skillSheetOf(CharacterClass c)
@@ -92,8 +73,6 @@ class ClassChooserWindowTest : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void window_data();
-    void window();
     void controls_data();
     void controls();
     void oneClassSelectedAtATime_data();
@@ -104,9 +83,6 @@ private slots:
     void confirmOpensTheChosenSheetAndCloses();
     void enterConfirmsWhereverTheFocusIs_data();
     void enterConfirmsWhereverTheFocusIs();
-    void resizingMovesNothing();
-    void captionsFitAndControlsAreNamed_data();
-    void captionsFitAndControlsAreNamed();
 
 private:
     ModalWatchdog watchdog;
@@ -114,7 +90,6 @@ private:
 
 void ClassChooserWindowTest::initTestCase()
 {
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
     // Nothing chosen since the program started.
     QCOMPARE(int(skillClassChoice()), 0);
     QCOMPARE(int(statClassChoice()), 0);
@@ -123,41 +98,6 @@ void ClassChooserWindowTest::initTestCase()
 void ClassChooserWindowTest::cleanup()
 {
     QVERIFY(watchdog.takeSeen().isEmpty());
-}
-
-void ClassChooserWindowTest::window_data()
-{
-    QTest::addColumn<QString>("chooser");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("sizable");
-
-    // The outer sizes as client areas: 4455 × 2295 twips, fixed; 4470 × 2310, sizable with
-    // minimise and maximise buttons.
-    QTest::newRow("cselect") << "cselect" << "스킬비 계산" << QSize(297, 153) << false;
-    QTest::newRow("cselect2") << "cselect2" << "스텟 계산" << QSize(298, 154) << true;
-}
-
-void ClassChooserWindowTest::window()
-{
-    QFETCH(QString, chooser);
-    QFETCH(QString, caption);
-    QFETCH(QSize, size);
-    QFETCH(bool, sizable);
-
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
-
-    QCOMPARE(window->objectName(), chooser);
-    QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(window->size(), size);
-    QCOMPARE(window->minimumSize() != window->maximumSize(), sizable);
-    QCOMPARE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), sizable);
-    QCOMPARE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), sizable);
-    // Nothing happens before the window manager runs the load handler.
-    QVERIFY(windows.calls.isEmpty());
-    QVERIFY(messenger.messages.empty());
 }
 
 void ClassChooserWindowTest::controls_data()
@@ -258,6 +198,9 @@ void ClassChooserWindowTest::loadingAsksForAClass()
     RecordingWindows windows;
     RecordingMessenger messenger;
     const auto window = openChooser(chooser, windows, messenger);
+    // Nothing happens before the window manager runs the load handler.
+    QVERIFY(windows.calls.isEmpty());
+    QVERIFY(messenger.messages.empty());
 
     window->loadHandler();
 
@@ -358,49 +301,5 @@ void ClassChooserWindowTest::enterConfirmsWhereverTheFocusIs()
     QVERIFY(messenger.messages.empty());
 }
 
-void ClassChooserWindowTest::resizingMovesNothing()
-{
-    // Only the stat chooser can be resized.
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    ClassChooserWindow window(WindowId::Cselect2, &statSheetOf, windows, messenger);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QList<QWidget *> controls = window.findChildren<QWidget *>();
-    QList<QRect> before;
-    for (const QWidget *control : controls)
-        before << control->geometry();
-
-    for (const QSize size : {QSize(500, 400), QSize(150, 90)}) {
-        window.resize(size);
-        QCoreApplication::processEvents();
-        QCOMPARE(window.size(), size);
-        for (qsizetype i = 0; i < controls.size(); ++i)
-            QCOMPARE(controls[i]->geometry(), before[i]);
-    }
-}
-
-void ClassChooserWindowTest::captionsFitAndControlsAreNamed_data()
-{
-    addChooserRows();
-}
-
-void ClassChooserWindowTest::captionsFitAndControlsAreNamed()
-{
-    QFETCH(QString, chooser);
-
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-
-    const QStringList clipped = testing::clippedCaptions(window.get());
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-    const QStringList unnamed = testing::unnamedControls(window.get());
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-    testing::saveSnapshot(window.get());
-}
-
-QTEST_MAIN(ClassChooserWindowTest)
+VANTOR_WINDOW_TEST_MAIN(ClassChooserWindowTest)
 #include "class_chooser_window_test.moc"

@@ -17,12 +17,6 @@
 
 namespace vantor::testing {
 
-// The older name of toQString, for the tests that still say it.
-inline QString fromUtf8(std::string_view text)
-{
-    return toQString(text);
-}
-
 // One input box of a calculator as players see it, for a table of cases in the order the
 // calculator checks its boxes.
 struct InputBox {

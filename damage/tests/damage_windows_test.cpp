@@ -1,6 +1,5 @@
 // Drives the skill damage, penalty, absorb and rotation windows as a player does, through their
 // controls by name.
-#include "common/app_look.h"
 #include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
 #include "damage/calculator_window.h"
@@ -22,12 +21,11 @@
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::addControlRow;
 using vantor::testing::asShown;
-using vantor::testing::fromUtf8;
 using vantor::testing::ModalWatchdog;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
-using vantor::testing::shownText;
 
 namespace {
 
@@ -49,11 +47,11 @@ std::unique_ptr<FormWindow> openWindow(const QString &name, Messenger &messenger
     qFatal("no window %s", qPrintable(name));
 }
 
-QString resultBoxOf(const QString &window)
+const char *resultBoxOf(const QString &window)
 {
-    return window == QLatin1String("m_penalty") ? QStringLiteral("Text2")
-        : window == QLatin1String("combocalc")  ? QStringLiteral("text1")
-                                                : QStringLiteral("Text5");
+    return window == QLatin1String("m_penalty") ? "Text2"
+        : window == QLatin1String("combocalc")  ? "text1"
+                                                : "Text5";
 }
 
 
@@ -72,19 +70,6 @@ void act(QWidget &window, const QString &action)
         QVERIFY2(button != nullptr, qPrintable(action));
         QTest::mouseClick(button, Qt::LeftButton);
     }
-}
-
-// Everything the player can see change: every box's text and every check box.
-QStringList windowState(const QWidget &window)
-{
-    QStringList state;
-    for (const QLineEdit *box : window.findChildren<QLineEdit *>())
-        state << box->objectName() + QLatin1Char('=') + box->text();
-    for (const QCheckBox *box : window.findChildren<QCheckBox *>())
-        state << box->objectName() + (box->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" unticked"));
-    for (const QPlainTextEdit *box : window.findChildren<QPlainTextEdit *>())
-        state << box->objectName() + QLatin1Char('=') + box->toPlainText();
-    return state;
 }
 
 QList<QCheckBox *> slotCheckBoxes(const QWidget &window)
@@ -123,12 +108,15 @@ class DamageWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
-    void window_data();
-    void window();
-    void controls_data();
-    void controls();
+    void cdamageControls_data();
+    void cdamageControls() { checkControls(QStringLiteral("cdamage")); }
+    void mPenaltyControls_data();
+    void mPenaltyControls() { checkControls(QStringLiteral("m_penalty")); }
+    void absorbControls_data();
+    void absorbControls() { checkControls(QStringLiteral("absorb")); }
+    void combocalcControls_data();
+    void combocalcControls() { checkControls(QStringLiteral("combocalc")); }
     void calculateWritesTheResult_data();
     void calculateWritesTheResult();
     void refusedLeavesEverythingAsItWas_data();
@@ -140,205 +128,145 @@ private slots:
     void enterOnAFocusedButtonPressesIt();
     void pictureButtonsTickAndUntickEverySlot();
     void zeroButtonEmptiesTheSlotsAndKeepsTheTicks();
-    void closeButtonHidesAndUnloads_data();
-    void closeButtonHidesAndUnloads();
-    void titleBarCloseUnloads_data();
-    void titleBarCloseUnloads();
-    void captionsFitAndEveryControlHasAName_data();
-    void captionsFitAndEveryControlHasAName();
+    void boxesAreAnnouncedWithTheirLabels_data();
+    void boxesAreAnnouncedWithTheirLabels();
 
 private:
-    void addWindowRows();
+    // One row of a window's control table against the window, built as its factory builds it.
+    static void checkControls(const QString &window);
     ModalWatchdog watchdog;
 };
-
-void DamageWindowsTest::initTestCase()
-{
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
-}
 
 void DamageWindowsTest::cleanup()
 {
     QVERIFY(watchdog.takeSeen().isEmpty());
 }
 
-void DamageWindowsTest::addWindowRows()
+// The rows of the skill damage, penalty and absorb windows and of the rotation window, in twips
+// relative to the frame for the controls inside one.
+void DamageWindowsTest::cdamageControls_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const char *name : {"cdamage", "m_penalty", "absorb", "combocalc"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void DamageWindowsTest::window_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("size");
-
-    // The client areas in twips: 6765 × 4470, 6870 × 3975, 5895 × 3015 and 12825 × 5640.
-    QTest::newRow("cdamage") << "cdamage" << "데미지 계산" << QSize(451, 298);
-    QTest::newRow("m_penalty") << "m_penalty" << "패널티 계산" << QSize(458, 265);
-    QTest::newRow("absorb") << "absorb" << "피흡량 계산" << QSize(393, 201);
-    QTest::newRow("combocalc") << "combocalc" << "누적 데미지 계산" << QSize(855, 376);
-}
-
-void DamageWindowsTest::window()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, caption);
-    QFETCH(QSize, size);
-
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
-    QCOMPARE(shown->objectName(), window);
-    QCOMPARE(shown->windowTitle(), caption);
-    // And the player cannot resize it.
-    QCOMPARE(shown->size(), size);
-    QCOMPARE(shown->minimumSize(), size);
-    QCOMPARE(shown->maximumSize(), size);
-}
-
-void DamageWindowsTest::controls_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("buddy");  // for a label: the box a screen reader announces it with
-
-    auto row = [](const char *window, const char *name, const char *type, const char *parent, const QString &text,
-                  QRect geometry, const char *buddy = "") {
-        QTest::addRow("%s %s", window, name) << window << name << type << parent << text << geometry << buddy;
-    };
-
-    // Twips converted on the edges, relative to the frame for the controls inside one.
-    row("cdamage", "Frame1", "QGroupBox", "cdamage", "아이템 관련 입력 사항", QRect(8, 8, 209, 137));
-    row("cdamage", "Frame2", "QGroupBox", "cdamage", "스킬 관련 및 기타 입력 사항", QRect(8, 152, 209, 137));
+    testing::addControlColumns();
+    addControlRow("Frame1", "QGroupBox", "cdamage", "아이템 관련 입력 사항", {120, 120, 3135, 2055});
+    addControlRow("Frame2", "QGroupBox", "cdamage", "스킬 관련 및 기타 입력 사항", {120, 2280, 3135, 2055});
     const struct {
         const char *name;
         const char *caption;
         int width;
-    } cdamageLabels[] = {
-        {"Label1", "크확 증가 총합 :", 105},    {"Label2", "크뎀 증가 총합 :", 105},
-        {"Label3", "공(마공)격력 총합 :", 129}, {"Label4", "스킬 증폭 총합 :", 105},
-        {"Label6", "추가 공격력 총합 :", 105},  {"Label7", "공(마공)격력 증폭 :", 113},
-        {"Label8", "추가 공격력 :", 113},       {"Label9", "케릭터 레벨 :", 113},
-        {"Label10", "몬스터 레벨 :", 113},      {"Label11", "몬스터 방어 :", 113},
+    } labels[] = {
+        {"Label1", "크확 증가 총합 :", 1575},    {"Label2", "크뎀 증가 총합 :", 1575},
+        {"Label3", "공(마공)격력 총합 :", 1935}, {"Label4", "스킬 증폭 총합 :", 1575},
+        {"Label6", "추가 공격력 총합 :", 1575},  {"Label7", "공(마공)격력 증폭 :", 1695},
+        {"Label8", "추가 공격력 :", 1695},       {"Label9", "케릭터 레벨 :", 1695},
+        {"Label10", "몬스터 레벨 :", 1695},      {"Label11", "몬스터 방어 :", 1695},
     };
     for (std::size_t i = 0; i < cdamage_cases::kBoxes.size(); ++i) {
         const auto &box = cdamage_cases::kBoxes[i];
-        const int top = 16 + 24 * static_cast<int>(i % 5);
+        const int top = 240 + 360 * static_cast<int>(i % 5);
         const char *frame = i < 5 ? "Frame1" : "Frame2";
-        row("cdamage", std::string(box.name).c_str(), "QLineEdit", frame, fromUtf8(box.defaultText), QRect(136, top, 57, 18));
-        row("cdamage", cdamageLabels[i].name, "QLabel", frame, QString::fromUtf8(cdamageLabels[i].caption),
-            QRect(8, top + 3, cdamageLabels[i].width, 17), std::string(box.name).c_str());
+        addControlRow(std::string(box.name).c_str(), "QLineEdit", frame, std::string(box.defaultText).c_str(),
+                      {2040, top, 855, 270});
+        addControlRow(labels[i].name, "QLabel", frame, labels[i].caption, {120, top + 45, labels[i].width, 255},
+                      std::string(box.name).c_str());
     }
-    row("cdamage", "Text5", "QPlainTextEdit", "cdamage", "", QRect(224, 13, 217, 193));
-    row("cdamage", "Command1", "QPushButton", "cdamage", "계산하기", QRect(264, 224, 145, 25));
-    row("cdamage", "Command2", "QPushButton", "cdamage", "닫기", QRect(264, 264, 145, 25));
+    addControlRow("Text5", "QPlainTextEdit", "cdamage", "", {3360, 190, 3255, 2895});
+    addControlRow("Command1", "QPushButton", "cdamage", "계산하기", {3960, 3360, 2175, 375});
+    addControlRow("Command2", "QPushButton", "cdamage", "닫기", {3960, 3960, 2175, 375});
+}
 
-    const int penaltyTops[] = {16, 40, 64, 88, 112, 128};
+void DamageWindowsTest::mPenaltyControls_data()
+{
+    testing::addControlColumns();
+    const int boxTops[] = {240, 600, 960, 240, 600, 960, 1320, 1920};
     for (std::size_t i = 0; i < level_penalty_cases::kBoxes.size(); ++i) {
         const auto &box = level_penalty_cases::kBoxes[i];
-        const int top = i < 3 ? penaltyTops[i] : i < 7 ? penaltyTops[i - 3] : penaltyTops[5];
-        row("m_penalty", std::string(box.name).c_str(), "QLineEdit", i < 3 ? "Frame1" : "Frame2", fromUtf8(box.defaultText),
-            QRect(136, top, 57, 18));
+        addControlRow(std::string(box.name).c_str(), "QLineEdit", i < 3 ? "Frame1" : "Frame2",
+                      std::string(box.defaultText).c_str(), {2040, boxTops[i], 855, 270});
     }
-    row("m_penalty", "Frame1", "QGroupBox", "m_penalty", "아이템 관련 입력 사항", QRect(8, 8, 209, 89));
-    row("m_penalty", "Frame2", "QGroupBox", "m_penalty", "스킬 관련 및 기타 입력 사항", QRect(8, 104, 209, 153));
-    row("m_penalty", "Label3", "QLabel", "Frame1", "공(마공)격력 총합 :", QRect(8, 19, 129, 17), "Text3");
-    row("m_penalty", "Label4", "QLabel", "Frame1", "스킬 증폭 총합 :", QRect(8, 43, 105, 17), "Text4");
-    row("m_penalty", "Label6", "QLabel", "Frame1", "추가 공격력 총합 :", QRect(8, 67, 105, 17), "Text6");
-    row("m_penalty", "Label7", "QLabel", "Frame2", "공(마공)격력 증폭 :", QRect(8, 19, 113, 17), "Text7");
-    row("m_penalty", "Label8", "QLabel", "Frame2", "추가 공격력 :", QRect(8, 43, 113, 17), "Text8");
-    row("m_penalty", "Label9", "QLabel", "Frame2", "케릭터 레벨 :", QRect(8, 67, 113, 17), "Text9");
-    row("m_penalty", "Label10", "QLabel", "Frame2", "몬스터 레벨 :", QRect(8, 91, 113, 17), "Text10");
-    row("m_penalty", "Label1", "QLabel", "Frame2", "평타 데미지 :", QRect(8, 131, 113, 17), "Text1");
-    row("m_penalty", "Text2", "QPlainTextEdit", "m_penalty", "", QRect(224, 13, 225, 201));
-    row("m_penalty", "Command1", "QPushButton", "m_penalty", "계산하기", QRect(232, 224, 89, 33));
-    row("m_penalty", "Command2", "QPushButton", "m_penalty", "닫기", QRect(352, 224, 89, 33));
+    addControlRow("Frame1", "QGroupBox", "m_penalty", "아이템 관련 입력 사항", {120, 120, 3135, 1335});
+    addControlRow("Frame2", "QGroupBox", "m_penalty", "스킬 관련 및 기타 입력 사항", {120, 1560, 3135, 2295});
+    addControlRow("Label3", "QLabel", "Frame1", "공(마공)격력 총합 :", {120, 285, 1935, 255}, "Text3");
+    addControlRow("Label4", "QLabel", "Frame1", "스킬 증폭 총합 :", {120, 645, 1575, 255}, "Text4");
+    addControlRow("Label6", "QLabel", "Frame1", "추가 공격력 총합 :", {120, 1005, 1575, 255}, "Text6");
+    addControlRow("Label7", "QLabel", "Frame2", "공(마공)격력 증폭 :", {120, 285, 1695, 255}, "Text7");
+    addControlRow("Label8", "QLabel", "Frame2", "추가 공격력 :", {120, 645, 1695, 255}, "Text8");
+    addControlRow("Label9", "QLabel", "Frame2", "케릭터 레벨 :", {120, 1005, 1695, 255}, "Text9");
+    addControlRow("Label10", "QLabel", "Frame2", "몬스터 레벨 :", {120, 1365, 1695, 255}, "Text10");
+    addControlRow("Label1", "QLabel", "Frame2", "평타 데미지 :", {120, 1965, 1695, 255}, "Text1");
+    addControlRow("Text2", "QPlainTextEdit", "m_penalty", "", {3360, 200, 3375, 3015});
+    addControlRow("Command1", "QPushButton", "m_penalty", "계산하기", {3480, 3360, 1335, 495});
+    addControlRow("Command2", "QPushButton", "m_penalty", "닫기", {5280, 3360, 1335, 495});
+}
 
-    const char *absorbLabels[] = {"데미지량 :", "피흡상한 :", "피흡(%) :", "케릭레벨 :", "케릭 HP :"};
+void DamageWindowsTest::absorbControls_data()
+{
+    testing::addControlColumns();
+    const char *labels[] = {"데미지량 :", "피흡상한 :", "피흡(%) :", "케릭레벨 :", "케릭 HP :"};
     for (std::size_t i = 0; i < hp_absorb_cases::kBoxes.size(); ++i) {
         const auto &box = hp_absorb_cases::kBoxes[i];
-        const int top = 16 + 24 * static_cast<int>(i);
-        row("absorb", std::string(box.name).c_str(), "QLineEdit", "Frame1", fromUtf8(box.defaultText), QRect(72, top, 57, 18));
-        row("absorb", qPrintable(QStringLiteral("Label%1").arg(i + 1)), "QLabel", "Frame1", QString::fromUtf8(absorbLabels[i]),
-            QRect(8, top + 3, 65, 17), std::string(box.name).c_str());
+        const int top = 240 + 360 * static_cast<int>(i);
+        addControlRow(std::string(box.name).c_str(), "QLineEdit", "Frame1", std::string(box.defaultText).c_str(),
+                      {1080, top, 855, 270});
+        addControlRow(qPrintable(QStringLiteral("Label%1").arg(i + 1)), "QLabel", "Frame1", labels[i],
+                      {120, top + 45, 975, 255}, std::string(box.name).c_str());
     }
-    row("absorb", "Frame1", "QGroupBox", "absorb", "기본 입력 사항", QRect(8, 8, 161, 145));
-    row("absorb", "Text5", "QPlainTextEdit", "absorb", "", QRect(176, 16, 209, 137));
-    row("absorb", "Command1", "QPushButton", "absorb", "계산하기", QRect(48, 168, 121, 25));
-    row("absorb", "Command2", "QPushButton", "absorb", "닫기", QRect(240, 168, 121, 25));
+    addControlRow("Frame1", "QGroupBox", "absorb", "기본 입력 사항", {120, 120, 2415, 2175});
+    addControlRow("Text5", "QPlainTextEdit", "absorb", "", {2640, 240, 3135, 2055});
+    addControlRow("Command1", "QPushButton", "absorb", "계산하기", {720, 2520, 1815, 375});
+    addControlRow("Command2", "QPushButton", "absorb", "닫기", {3600, 2520, 1815, 375});
+}
 
+void DamageWindowsTest::combocalcControls_data()
+{
+    testing::addControlColumns();
     const char *keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
     const char *defaults[][3] = {
         {"2.0", "1.85", "119.20"}, {"1.8", "1.85", "85.90"}, {"1.8", "1.75", "114.70"}, {"1.8", "1.75", "101.80"},
         {"1.8", "1.65", "131.90"}, {"3.6", "1.35", "173.10"}, {"1.8", "1.75", "85.90"}, {"2.0", "1.75", "114.70"},
         {"2.0", "1.95", "128.30"}, {"2.0", "1.85", "154.70"}, {"2.0", "1.85", "146.50"}, {"3.6", "1.35", "173.10"},
     };
-    const int columnLefts[] = {8, 144, 288, 432, 576, 728};
+    const int columnLefts[] = {120, 2160, 4320, 6480, 8640, 10920};
     const char *fieldLabels[] = {"시전시간 :", "스킬증폭 :", "스킬추공 :"};
     const char *fieldArrays[] = {"cool", "enhance", "adddam"};
     for (int i = 0; i < 12; ++i) {
         const int left = columnLefts[i % 6];
-        const int rowTop = i < 6 ? 0 : 112;
-        row("combocalc", qPrintable(QStringLiteral("sk(%1)").arg(i)), "QCheckBox", "Frame1",
-            QString::fromUtf8(keys[i]) + QStringLiteral("번 스킬"), QRect(left, rowTop + 24, 73, 17));
+        const int rowTop = i < 6 ? 0 : 1680;
+        addControlRow(qPrintable(QStringLiteral("sk(%1)").arg(i)), "QCheckBox", "Frame1",
+                      (std::string(keys[i]) + "번 스킬").c_str(), {left, rowTop + 360, 1095, 255});
         for (int field = 0; field < 3; ++field) {
             const QString box = QStringLiteral("%1(%2)").arg(QLatin1String(fieldArrays[field])).arg(i);
-            const int top = rowTop + 48 + 24 * field;
-            row("combocalc", qPrintable(box), "QLineEdit", "Frame1", QString::fromLatin1(defaults[i][field]),
-                QRect(left + 64, top, 41, 18));
-            row("combocalc", qPrintable(QStringLiteral("Label%1").arg(3 * i + field + 1)), "QLabel", "Frame1",
-                QString::fromUtf8(fieldLabels[field]), QRect(left, top + 3, 57, 17), qPrintable(box));
+            const int top = rowTop + 720 + 360 * field;
+            addControlRow(qPrintable(box), "QLineEdit", "Frame1", defaults[i][field], {left + 960, top, 615, 270});
+            addControlRow(qPrintable(QStringLiteral("Label%1").arg(3 * i + field + 1)), "QLabel", "Frame1",
+                          fieldLabels[field], {left, top + 45, 855, 255}, qPrintable(box));
         }
     }
-    row("combocalc", "Frame1", "QGroupBox", "combocalc", "스킬 정보 입력사항", QRect(8, 8, 841, 249));
-    row("combocalc", "Frame3", "QGroupBox", "combocalc", "기본 입력 사항", QRect(8, 264, 209, 105));
-    row("combocalc", "Label44", "QLabel", "Frame3", "공(마공)격력 :", QRect(8, 19, 129, 17), "Text44");
-    row("combocalc", "Text44", "QLineEdit", "Frame3", "900", QRect(136, 16, 57, 18));
-    row("combocalc", "Label43", "QLabel", "Frame3", "아이템 스킬 증폭 (%) :", QRect(8, 43, 129, 17), "Text43");
-    row("combocalc", "Text43", "QLineEdit", "Frame3", "55", QRect(136, 40, 57, 18));
-    row("combocalc", "Label37", "QLabel", "Frame3", "단위시간 (초단위) :", QRect(8, 67, 113, 17), "Text37");
-    row("combocalc", "Text37", "QLineEdit", "Frame3", "30", QRect(136, 64, 57, 18));
-    row("combocalc", "text1", "QPlainTextEdit", "combocalc", "", QRect(224, 264, 497, 105));
-    row("combocalc", "Command1", "QPushButton", "combocalc", "계산하기", QRect(736, 264, 105, 25));
-    row("combocalc", "Command3", "QPushButton", "combocalc", "닫기", QRect(736, 296, 105, 25));
-    row("combocalc", "Command4", "QPushButton", "combocalc", "", QRect(736, 336, 25, 25));
-    row("combocalc", "Command5", "QPushButton", "combocalc", "", QRect(776, 336, 25, 25));
-    row("combocalc", "Command2", "QPushButton", "combocalc", "0", QRect(816, 336, 25, 25));
+    addControlRow("Frame1", "QGroupBox", "combocalc", "스킬 정보 입력사항", {120, 120, 12615, 3735});
+    addControlRow("Frame3", "QGroupBox", "combocalc", "기본 입력 사항", {120, 3960, 3135, 1575});
+    addControlRow("Label44", "QLabel", "Frame3", "공(마공)격력 :", {120, 285, 1935, 255}, "Text44");
+    addControlRow("Text44", "QLineEdit", "Frame3", "900", {2040, 240, 855, 270});
+    addControlRow("Label43", "QLabel", "Frame3", "아이템 스킬 증폭 (%) :", {120, 645, 1935, 255}, "Text43");
+    addControlRow("Text43", "QLineEdit", "Frame3", "55", {2040, 600, 855, 270});
+    addControlRow("Label37", "QLabel", "Frame3", "단위시간 (초단위) :", {120, 1005, 1695, 255}, "Text37");
+    addControlRow("Text37", "QLineEdit", "Frame3", "30", {2040, 960, 855, 270});
+    addControlRow("text1", "QPlainTextEdit", "combocalc", "", {3360, 3960, 7455, 1575});
+    addControlRow("Command1", "QPushButton", "combocalc", "계산하기", {11040, 3960, 1575, 375});
+    addControlRow("Command3", "QPushButton", "combocalc", "닫기", {11040, 4440, 1575, 375});
+    addControlRow("Command4", "QPushButton", "combocalc", "", {11040, 5040, 375, 375});
+    addControlRow("Command5", "QPushButton", "combocalc", "", {11640, 5040, 375, 375});
+    addControlRow("Command2", "QPushButton", "combocalc", "0", {12240, 5040, 375, 375});
 }
 
-void DamageWindowsTest::controls()
+void DamageWindowsTest::checkControls(const QString &window)
 {
-    QFETCH(QString, window);
-    QFETCH(QString, name);
-    QFETCH(QString, type);
-    QFETCH(QString, parent);
     QFETCH(QString, text);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, buddy);
 
     RecordingMessenger messenger;
     const auto shown = openWindow(window, messenger);
-    const QWidget *control = shown->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    QVERIFY2(control->inherits(type.toLatin1().constData()), control->metaObject()->className());
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(shownText(control), text);
-    QCOMPARE(control->geometry(), geometry);
-    if (auto *label = qobject_cast<const QLabel *>(control)) {
-        QVERIFY(label->buddy() != nullptr);
-        QCOMPARE(label->buddy()->objectName(), buddy);
-    }
-    if (auto *box = qobject_cast<const QCheckBox *>(control))
-        QVERIFY(!box->isChecked());  // every slot starts unticked
+    testing::checkControlRow(*shown);
     // A default wider than its box (less its frame and margins) shows its leading digits, not
     // its last ones.
-    if (auto *box = qobject_cast<const QLineEdit *>(control);
+    if (auto *box = shown->findChild<QLineEdit *>(QTest::currentDataTag());
         box && box->fontMetrics().horizontalAdvance(text) > box->width() - 6)
         QCOMPARE(box->cursorPosition(), 0);
 }
@@ -351,13 +279,13 @@ void DamageWindowsTest::calculateWritesTheResult_data()
 
     const auto penalty = [](const char *p, const char *d) {
         return lines({QString::fromUtf8(p), QString::fromUtf8(d), "", "몬스터 레벨을 모르시면",
-                      fromUtf8(level_penalty_cases::kArticle), "에서 확인하시기 바랍니다."});
+                      toQString(level_penalty_cases::kArticle), "에서 확인하시기 바랍니다."});
     };
-    QTest::newRow("cdamage defaults") << "cdamage" << QStringList{} << fromUtf8(cdamage_cases::kDefaultResult);
-    QTest::newRow("m_penalty defaults") << "m_penalty" << QStringList{} << fromUtf8(level_penalty_cases::kDefaultResult);
+    QTest::newRow("cdamage defaults") << "cdamage" << QStringList{} << toQString(cdamage_cases::kDefaultResult);
+    QTest::newRow("m_penalty defaults") << "m_penalty" << QStringList{} << toQString(level_penalty_cases::kDefaultResult);
     QTest::newRow("m_penalty typed hit") << "m_penalty" << QStringList{"Text1=334.8"}
                                          << penalty("패널티 : 2,029.00", "해당 몹의 방어력 : 2,000.00");
-    QTest::newRow("absorb defaults") << "absorb" << QStringList{} << fromUtf8(hp_absorb_cases::kDefaultResult);
+    QTest::newRow("absorb defaults") << "absorb" << QStringList{} << toQString(hp_absorb_cases::kDefaultResult);
     QTest::newRow("absorb typed damage and HP")
         << "absorb" << QStringList{"Text1=5000", "Text6=1000"}
         << lines({"실제 피흡 상한 수치 : 110", "이론 상 피흡량(상한 미적용) : 250", "", "몬스터 1마리 당 실제 피흡량 : 50"});
@@ -386,10 +314,7 @@ void DamageWindowsTest::calculateWritesTheResult()
     for (const QString &action : actions)
         act(*shown, action);
 
-    QTest::mouseClick(shown->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-
-    QVERIFY(messenger.messages.empty());
-    QCOMPARE(shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->toPlainText(), asShown(expected));
+    testing::pressAndCheckResult(*shown, "Command1", resultBoxOf(window), messenger, expected);
     if (actions.isEmpty() || actions == QStringList{"Command4"})
         testing::saveSnapshot(shown.get());
 }
@@ -401,22 +326,22 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
     QTest::addColumn<QString>("message");
 
     for (std::size_t i = 0; i < cdamage_cases::kBoxes.size(); ++i) {
-        const QString name = fromUtf8(cdamage_cases::kBoxes[i].name);
+        const QString name = toQString(cdamage_cases::kBoxes[i].name);
         const QString bad = i % 2 == 0 ? QStringLiteral("50%") : QStringLiteral("abc");
         QTest::addRow("cdamage %s \"%s\"", qPrintable(name), qPrintable(bad))
-            << "cdamage" << QStringList{name + QLatin1Char('=') + bad} << fromUtf8(cdamage_cases::kBoxes[i].message);
+            << "cdamage" << QStringList{name + QLatin1Char('=') + bad} << toQString(cdamage_cases::kBoxes[i].message);
     }
     for (const auto &box : level_penalty_cases::kBoxes) {
-        const QString name = fromUtf8(box.name);
+        const QString name = toQString(box.name);
         QTest::addRow("m_penalty %s \"-5\"", qPrintable(name))
-            << "m_penalty" << QStringList{name + QStringLiteral("=-5")} << fromUtf8(box.message);
+            << "m_penalty" << QStringList{name + QStringLiteral("=-5")} << toQString(box.message);
     }
     QTest::newRow("m_penalty Text1 \"0\"") << "m_penalty" << QStringList{"Text1=0"}
-                                           << fromUtf8(level_penalty_cases::kBoxes[7].message);
+                                           << toQString(level_penalty_cases::kBoxes[7].message);
     for (const auto &box : hp_absorb_cases::kBoxes) {
-        const QString name = fromUtf8(box.name);
+        const QString name = toQString(box.name);
         QTest::addRow("absorb %s \"5%%\"", qPrintable(name))
-            << "absorb" << QStringList{name + QStringLiteral("=5%")} << fromUtf8(box.message);
+            << "absorb" << QStringList{name + QStringLiteral("=5%")} << toQString(box.message);
     }
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
@@ -453,14 +378,9 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas()
     for (const QString &action : actions)
         act(*shown, action);
     shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->setPlainText(QStringLiteral("지난 결과"));
-    const QStringList before = windowState(*shown);
 
-    QTest::mouseClick(shown->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-
-    QCOMPARE(messenger.messages.size(), std::size_t{1});
-    QCOMPARE(fromUtf8(messenger.messages[0].text), message);
-    QVERIFY(messenger.messages[0].kind == MessageKind::Error);
-    QCOMPARE(windowState(*shown), before);
+    // Every box, every tick and the result, all as they were.
+    testing::pressAndCheckRefused(*shown, "Command1", messenger, message);
 }
 
 void DamageWindowsTest::enterInABoxCalculates_data()
@@ -472,10 +392,10 @@ void DamageWindowsTest::enterInABoxCalculates_data()
 
     for (const auto &box : cdamage_cases::kBoxes) {
         QTest::addRow("cdamage %s", std::string(box.name).c_str())
-            << "cdamage" << QStringList{} << fromUtf8(box.name) << fromUtf8(cdamage_cases::kDefaultResult);
+            << "cdamage" << QStringList{} << toQString(box.name) << toQString(cdamage_cases::kDefaultResult);
     }
-    QTest::newRow("m_penalty Text1") << "m_penalty" << QStringList{} << "Text1" << fromUtf8(level_penalty_cases::kDefaultResult);
-    QTest::newRow("absorb Text6") << "absorb" << QStringList{} << "Text6" << fromUtf8(hp_absorb_cases::kDefaultResult);
+    QTest::newRow("m_penalty Text1") << "m_penalty" << QStringList{} << "Text1" << toQString(level_penalty_cases::kDefaultResult);
+    QTest::newRow("absorb Text6") << "absorb" << QStringList{} << "Text6" << toQString(hp_absorb_cases::kDefaultResult);
     QTest::newRow("combocalc Text37") << "combocalc" << QStringList{"Command4"} << "Text37" << kRotationAllTicked;
     QTest::newRow("combocalc adddam(11)") << "combocalc" << QStringList{"Command4"} << "adddam(11)" << kRotationAllTicked;
 }
@@ -550,7 +470,7 @@ void DamageWindowsTest::enterOnAFocusedButtonPressesIt()
     auto *calculate = window->findChild<QPushButton *>("Command1");
     calculate->setFocus();
     QTest::keyClick(calculate, Qt::Key_Return);
-    QCOMPARE(window->findChild<QPlainTextEdit *>("Text5")->toPlainText(), asShown(fromUtf8(cdamage_cases::kDefaultResult)));
+    QCOMPARE(window->findChild<QPlainTextEdit *>("Text5")->toPlainText(), asShown(cdamage_cases::kDefaultResult));
 
     auto *close = window->findChild<QPushButton *>("Command2");
     close->setFocus();
@@ -577,7 +497,7 @@ void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
     QCOMPARE(untickAll->toolTip(), QStringLiteral("모두 해제"));
 
     const QList<QCheckBox *> boxes = slotCheckBoxes(window);
-    const QStringList fields = windowState(window).filter(QStringLiteral("="));
+    const QStringList atStart = testing::everythingShown(window);
     QTest::mouseClick(boxes[3], Qt::LeftButton);
     QTest::mouseClick(tickAll, Qt::LeftButton);
     for (QCheckBox *box : boxes)
@@ -589,8 +509,8 @@ void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
     QTest::mouseClick(untickAll, Qt::LeftButton);
     for (QCheckBox *box : boxes)
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
-    // The boxes' texts and the result box are left alone.
-    QCOMPARE(windowState(window).filter(QStringLiteral("=")), fields);
+    // Every slot unticked as at the start, the boxes' texts and the result box left alone.
+    QCOMPARE(testing::everythingShown(window), atStart);
     QVERIFY(messenger.messages.empty());
 }
 
@@ -618,55 +538,7 @@ void DamageWindowsTest::zeroButtonEmptiesTheSlotsAndKeepsTheTicks()
     QVERIFY(messenger.messages.empty());
 }
 
-void DamageWindowsTest::closeButtonHidesAndUnloads_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("cdamage") << "cdamage" << "Command2";
-    QTest::newRow("m_penalty") << "m_penalty" << "Command2";
-    QTest::newRow("absorb") << "absorb" << "Command2";
-    QTest::newRow("combocalc") << "combocalc" << "Command3";
-}
-
-void DamageWindowsTest::closeButtonHidesAndUnloads()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, button);
-
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
-    QSignalSpy unload(shown.get(), &FormWindow::unloadRequested);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-
-    QTest::mouseClick(shown->findChild<QPushButton *>(button), Qt::LeftButton);
-
-    QVERIFY(shown->isHidden());
-    QCOMPARE(unload.count(), 1);
-    QVERIFY(messenger.messages.empty());
-}
-
-void DamageWindowsTest::titleBarCloseUnloads_data()
-{
-    addWindowRows();
-}
-
-void DamageWindowsTest::titleBarCloseUnloads()
-{
-    QFETCH(QString, window);
-
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
-    QSignalSpy unload(shown.get(), &FormWindow::unloadRequested);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-
-    QVERIFY(shown->close());
-
-    QCOMPARE(unload.count(), 1);
-}
-
-void DamageWindowsTest::captionsFitAndEveryControlHasAName_data()
+void DamageWindowsTest::boxesAreAnnouncedWithTheirLabels_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
@@ -677,7 +549,7 @@ void DamageWindowsTest::captionsFitAndEveryControlHasAName_data()
     QTest::newRow("combocalc") << "combocalc" << "Text37" << "단위시간 (초단위) :";
 }
 
-void DamageWindowsTest::captionsFitAndEveryControlHasAName()
+void DamageWindowsTest::boxesAreAnnouncedWithTheirLabels()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
@@ -685,13 +557,6 @@ void DamageWindowsTest::captionsFitAndEveryControlHasAName()
 
     RecordingMessenger messenger;
     const auto shown = openWindow(window, messenger);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-
-    const QStringList clipped = testing::clippedCaptions(shown.get());
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-    const QStringList unnamed = testing::unnamedControls(shown.get());
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(" "))));
     auto name = [&](const QString &control) {
         return QAccessible::queryAccessibleInterface(shown->findChild<QWidget *>(control))->text(QAccessible::Name);
     };
@@ -699,5 +564,5 @@ void DamageWindowsTest::captionsFitAndEveryControlHasAName()
     QCOMPARE(name(resultBoxOf(window)), QStringLiteral("계산 결과"));
 }
 
-QTEST_MAIN(DamageWindowsTest)
+VANTOR_WINDOW_TEST_MAIN(DamageWindowsTest)
 #include "damage_windows_test.moc"

@@ -34,7 +34,7 @@ public:
 
 class NoBrowser final : public vantor::LinkOpener {
 public:
-    bool open(std::string_view) override { return false; }
+    void open(std::string_view, std::function<void()> failed) override { failed(); }
 };
 
 std::optional<vantor::WindowId> windowNamed(const QString &name)

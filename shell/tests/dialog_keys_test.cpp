@@ -3,13 +3,10 @@
 // Esc on the choosers, and the address of the browser message picked out with the mouse. ctest
 // runs it twice: under the default platform theme and under GNOME's (QT_QPA_PLATFORMTHEME=gtk3),
 // whose buttons take Return and Enter as press keys.
-#include "common/app_look.h"
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "common/tests/ui_test_support.h"
-#include "shell/link_opener.h"
-#include "shell/suite.h"
-#include "shell/window_manager.h"
+#include "shell/tests/suite_test_support.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -27,21 +24,9 @@
 #include <memory>
 
 using namespace vantor;
-using testing::RecordingMessenger;
+using testing::kTestAddresses;
 
 namespace {
-
-class RefusingLinks final : public LinkOpener {
-public:
-    bool open(std::string_view) override { return false; }
-};
-
-constexpr AddressSettings kTestAddresses{
-    .makerBlog = "https://blog.example.org/m",
-    .guildCafeShown = "cafe.example.org/guild",
-    .guildCafe = "https://cafe.example.org/guild-home",
-    .monsterLevelArticle = "https://blog.example.org/maker/levels",
-};
 
 WindowId windowNamed(const QString &name)
 {
@@ -85,16 +70,13 @@ private:
     // once the keys have closed it.
     QPointer<FormWindow> openAndPress(const QString &window, const QString &focused, const QString &keys);
 
-    RecordingMessenger m_messenger;
-    RefusingLinks m_links;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WindowManager> m_windows;
+    // The suite on a desktop where no browser starts.
+    std::unique_ptr<testing::SuiteFixture> m_suite;
     testing::ModalWatchdog m_watchdog;
 };
 
 void DialogKeysTest::initTestCase()
 {
-    applyApplicationLook(*static_cast<QApplication *>(QCoreApplication::instance()));
     if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") != QStringLiteral("gtk3"))
         return;
     // The run under GNOME's theme shows something only with the theme's press keys in force:
@@ -109,24 +91,21 @@ void DialogKeysTest::initTestCase()
 
 void DialogKeysTest::init()
 {
-    m_messenger.messages.clear();
-    m_services = std::make_unique<Services>(Services{m_messenger, m_links, kTestAddresses});
-    m_windows = std::make_unique<WindowManager>([] {});
-    registerWindows(*m_windows, *m_services);
+    m_suite = std::make_unique<testing::SuiteFixture>(kTestAddresses);
+    m_suite->links.refuse = true;
 }
 
 void DialogKeysTest::cleanup()
 {
-    m_windows.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_suite.reset();
     QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
 QPointer<FormWindow> DialogKeysTest::openAndPress(const QString &window, const QString &focused, const QString &keys)
 {
     const WindowId id = windowNamed(window);
-    m_windows->show(id);
-    const QPointer<FormWindow> shown = m_windows->window(id);
+    m_suite->windows().show(id);
+    const QPointer<FormWindow> shown = m_suite->window(id);
     testing::pressKeys(shown, focused, keys);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return shown;
@@ -173,10 +152,10 @@ void DialogKeysTest::enterAndArrowsOnAChooser()
     const QString sheetPrefix = chooser == QStringLiteral("cselect") ? QStringLiteral("skillcalc") : QStringLiteral("statcalc");
     for (int number = 1; number <= 6; ++number) {
         const WindowId sheet = windowNamed(sheetPrefix + QString::number(number));
-        QCOMPARE(m_windows->isLoaded(sheet), number == opened);
+        QCOMPARE(m_suite->windows().isLoaded(sheet), number == opened);
     }
     // A chooser that opened a sheet is gone; one that did not is still there to choose in.
-    QCOMPARE(m_windows->isLoaded(windowNamed(chooser)), opened == 0);
+    QCOMPARE(m_suite->windows().isLoaded(windowNamed(chooser)), opened == 0);
 }
 
 void DialogKeysTest::enterOnABoxNeverTicksIt_data()
@@ -205,8 +184,8 @@ void DialogKeysTest::enterOnABoxNeverTicksIt()
     QFETCH(QStringList, toggled);
     QFETCH(bool, calculated);
 
-    m_windows->load(windowNamed(window));
-    const QStringList atStart = tickedBoxes(m_windows->window(windowNamed(window)));
+    m_suite->windows().load(windowNamed(window));
+    const QStringList atStart = tickedBoxes(m_suite->window(windowNamed(window)));
     const QPointer<FormWindow> shown = openAndPress(window, focused, keys);
     if (QTest::currentTestFailed())
         return;
@@ -221,7 +200,7 @@ void DialogKeysTest::enterOnABoxNeverTicksIt()
     const QList<QPlainTextEdit *> results = shown->findChildren<QPlainTextEdit *>();
     QCOMPARE(results.size(), 1);
     QCOMPARE(!results.front()->toPlainText().isEmpty(), calculated);
-    QVERIFY(m_messenger.messages.empty());
+    QVERIFY(m_suite->messenger.messages.empty());
 }
 
 void DialogKeysTest::escClosesAChooserAndNoTool_data()
@@ -250,7 +229,7 @@ void DialogKeysTest::escClosesAChooserAndNoTool()
     const QPointer<FormWindow> shown = openAndPress(window, focused, keys);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(m_windows->isLoaded(windowNamed(window)), !closes);
+    QCOMPARE(m_suite->windows().isLoaded(windowNamed(window)), !closes);
     QCOMPARE(shown && shown->isVisible(), !closes);
 }
 
@@ -264,11 +243,10 @@ void DialogKeysTest::theBrowserMessagesAddressIsSelectedWithTheMouse()
 
     // The real message box, opened by a click on the blog's link where no browser starts.
     MessageBoxMessenger messenger;
-    const Services services{messenger, m_links, kTestAddresses};
-    WindowManager windows([] {});
-    registerWindows(windows, services);
-    windows.show(WindowId::Main);
-    QVERIFY(QTest::qWaitForWindowActive(windows.window(WindowId::Main)));
+    testing::SuiteFixture suite(kTestAddresses, &messenger);
+    suite.links.refuse = true;
+    suite.windows().show(WindowId::Main);
+    QVERIFY(QTest::qWaitForWindowActive(suite.window(WindowId::Main)));
 
     QString copied;
     QTimer::singleShot(0, this, [&copied] {
@@ -293,9 +271,9 @@ void DialogKeysTest::theBrowserMessagesAddressIsSelectedWithTheMouse()
         if (guard)
             guard->done(QMessageBox::Ok);
     });
-    QTest::mouseClick(windows.window(WindowId::Main)->findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton);
+    QTest::mouseClick(suite.window(WindowId::Main)->findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton);
     QCOMPARE(copied, QStringLiteral("https://blog.example.org/m"));
 }
 
-QTEST_MAIN(DialogKeysTest)
+VANTOR_WINDOW_TEST_MAIN(DialogKeysTest)
 #include "dialog_keys_test.moc"

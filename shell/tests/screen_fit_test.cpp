@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -28,7 +29,7 @@ namespace {
 
 class NoLinks final : public LinkOpener {
 public:
-    bool open(std::string_view) override { return true; }
+    void open(std::string_view, std::function<void()>) override {}
 };
 
 QRect frameMargins(const QWidget *window)
@@ -101,6 +102,8 @@ private slots:
     void everyControlOfALargeWindowScrollsIntoView();
     void everyDesignTextShowsWhole_data() { everyWindow(); }
     void everyDesignTextShowsWhole();
+    void whereTheDesktopPlacesWindowsALargeOneMayBeResized_data() { everyWindow(); }
+    void whereTheDesktopPlacesWindowsALargeOneMayBeResized();
 
 private:
     static void everyWindow();
@@ -308,6 +311,43 @@ void ScreenFitTest::everyDesignTextShowsWhole()
         setQuietly(box, design);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void ScreenFitTest::whereTheDesktopPlacesWindowsALargeOneMayBeResized()
+{
+    QFETCH(WindowId, id);
+    // As under a Wayland compositor, which places every window itself.
+    m_windows = std::make_unique<WindowManager>([] {}, Desktop{.windowSystem = WindowSystem::PlacesItself});
+    registerWindows(*m_windows, *m_services);
+    m_windows->show(WindowId::Main);
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->window(WindowId::Main)));
+    FormWindow *window = open(id);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    if (window->windowFlags() & Qt::WindowMaximizeButtonHint)
+        QSKIP("sizable by its table on every desktop");
+    if (fits(window)) {
+        // Exactly its table, and fixed.
+        QVERIFY(window->scrollArea() == nullptr);
+        QCOMPARE(window->minimumSize(), window->formSize());
+        QCOMPARE(window->maximumSize(), window->formSize());
+        return;
+    }
+    // Opened as on any other desktop, and the desktop may shrink it further; it may grow up to
+    // the size at which the whole form shows beside its scroll bars, and no further.
+    QScrollArea *scroller = window->scrollArea();
+    QVERIFY(scroller != nullptr);
+    QVERIFY(window->minimumSize().width() < window->width() && window->minimumSize().height() < window->height());
+    const QSize largest = window->maximumSize();
+    QVERIFY(largest.width() >= window->formSize().width() && largest.height() >= window->formSize().height());
+    const int scrollBar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    QVERIFY(largest.width() <= window->formSize().width() + scrollBar);
+    QVERIFY(largest.height() <= window->formSize().height() + scrollBar);
+    window->resize(largest);
+    QCOMPARE(window->size(), largest);
+    QTRY_VERIFY(scroller->size() == largest);
+    const QSize shown = scroller->viewport()->size();
+    QVERIFY(shown.width() >= window->formSize().width() && shown.height() >= window->formSize().height());
 }
 
 QTEST_MAIN(ScreenFitTest)

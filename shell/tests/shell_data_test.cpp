@@ -1,9 +1,12 @@
 // The shell's tables and the rules for which addresses reach a browser, and how.
+#include "shell/addresses.h"
 #include "shell/link_launch.h"
 #include "shell/main_forms.h"
 #include "common/window_id.h"
 
+#include <QProcess>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <set>
@@ -17,6 +20,7 @@ private slots:
     void everyToolButtonUnloadsItsOwnTarget();
     void webAddresses_data();
     void webAddresses();
+    void configuredAddressesOpen();
     void windowsLaunchesExplorerWithTheQuotedAddress_data();
     void windowsLaunchesExplorerWithTheQuotedAddress();
 };
@@ -42,30 +46,80 @@ void ShellDataTest::everyToolButtonUnloadsItsOwnTarget()
 
 void ShellDataTest::webAddresses_data()
 {
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("address");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("https") << "https://blog.example.com/vantor" << true;
-    QTest::newRow("http, upper case scheme") << "HTTP://cafe.example.com/x?a=1&b=2" << true;
-    QTest::newRow("hangul path") << "https://example.com/게시판" << true;
-    QTest::newRow("file") << "file:///etc/passwd" << false;
-    QTest::newRow("javascript") << "javascript:alert(1)" << false;
-    QTest::newRow("program path") << "C:\\Windows\\system32\\calc.exe" << false;
-    QTest::newRow("no host") << "https://" << false;
-    QTest::newRow("host missing before path") << "https:///etc" << false;
-    QTest::newRow("quote breaks out of the argument") << "https://example.com/\" /select,calc" << false;
-    QTest::newRow("backslash would escape the closing quote") << "https://example.com/a\\" << false;
-    QTest::newRow("backslash inside") << "https://example.com\\path" << false;
-    QTest::newRow("blank") << "https://example.com/a b" << false;
-    QTest::newRow("line break") << "https://example.com/\r\nx" << false;
-    QTest::newRow("scheme without slashes") << "https:example.com" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::newRow("https") << QByteArray("https://blog.example.com/vantor") << true;
+    QTest::newRow("http, upper case scheme") << QByteArray("HTTP://cafe.example.com/x?a=1&b=2") << true;
+    QTest::newRow("host alone") << QByteArray("https://example.com") << true;
+    QTest::newRow("query or fragment without a path") << QByteArray("https://a.example.com?x=1#top") << true;
+    QTest::newRow("hangul path") << QByteArray("https://example.com/게시판") << true;
+    QTest::newRow("the reserved characters")
+        << QByteArray("https://a-1.example.com/p;q=1,2/~x_y.(1)!$'*+@:[x]?a=b&c#f#g") << true;
+    QTest::newRow("percent escapes") << QByteArray("https://a.example.com/100%25/%ed%95%9C") << true;
+    QTest::newRow("2,000 bytes") << "https://a.example.com/" + QByteArray(2000 - 22, 'x') << true;
+    QTest::newRow("2,001 bytes") << "https://a.example.com/" + QByteArray(2001 - 22, 'x') << false;
+    QTest::newRow("lone percent") << QByteArray("https://a.example.com/100%") << false;
+    QTest::newRow("percent without hex digits") << QByteArray("https://a.example.com/%zz") << false;
+    QTest::newRow("percent with one hex digit") << QByteArray("https://a.example.com/%e") << false;
+    QTest::newRow("file") << QByteArray("file:///etc/passwd") << false;
+    QTest::newRow("ftp") << QByteArray("ftp://example.com/") << false;
+    QTest::newRow("javascript") << QByteArray("javascript:alert(1)") << false;
+    QTest::newRow("program path") << QByteArray("C:\\Windows\\system32\\calc.exe") << false;
+    QTest::newRow("no host") << QByteArray("https://") << false;
+    QTest::newRow("host missing before path") << QByteArray("https:///host") << false;
+    QTest::newRow("empty label") << QByteArray("https://a..example.com/") << false;
+    QTest::newRow("label starting with a hyphen") << QByteArray("https://-a.example.com/") << false;
+    QTest::newRow("user before the host") << QByteArray("https://user@example.com/") << false;
+    QTest::newRow("port") << QByteArray("https://example.com:8080/") << false;
+    QTest::newRow("hangul host") << QByteArray("https://게시판.com/") << false;
+    QTest::newRow("scheme without slashes") << QByteArray("https:example.com") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("quote breaks out of the argument") << QByteArray("https://example.com/\" /select,calc") << false;
+    QTest::newRow("backslash would escape the closing quote") << QByteArray("https://example.com/a\\") << false;
+    QTest::newRow("backslash in the host") << QByteArray("https://example.com\\path") << false;
+    for (const char *character : {"|", "{", "}", "^", "<", ">", "`"})
+        QTest::addRow("%s", character) << "https://example.com/a" + QByteArray(character) << false;
+    QTest::newRow("blank") << QByteArray("https://example.com/a b") << false;
+    QTest::newRow("tab") << QByteArray("https://example.com/a\tb") << false;
+    QTest::newRow("line break") << QByteArray("https://example.com/\r\nx") << false;
+    QTest::newRow("control character") << QByteArray("https://example.com/\x01") << false;
+    QTest::newRow("delete") << QByteArray("https://example.com/\x7f") << false;
+    QTest::newRow("NUL, which no build setting holds") << QByteArray("https://example.com/\0x", 22) << false;
 }
 
 void ShellDataTest::webAddresses()
 {
-    QFETCH(QString, address);
+    QFETCH(QByteArray, address);
     QFETCH(bool, opened);
-    QCOMPARE(isWebAddress(address.toStdString()), opened);
+    QCOMPARE(isWebAddress(std::string_view(address.constData(), std::size_t(address.size()))), opened);
+    // Whatever opens also passes the toolkit's strict reading, the last way to a browser, so
+    // that no address the rule takes is refused there and blamed on the browser.
+    if (opened) {
+        const QUrl url(QString::fromUtf8(address), QUrl::StrictMode);
+        QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+        QVERIFY(!url.host().isEmpty());
+    }
+    if (address.contains('\0'))
+        return;
+    if (QByteArrayView(VANTOR_CMAKE_COMMAND).isEmpty())
+        QSKIP("cross-built: the build's verdict comes from the build machine's CMake, which this test cannot start");
+    // And the build, which applies the same rule to the address settings, gives the same verdict.
+    QProcess cmake;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTOR_ADDRESS"), QString::fromUtf8(address));
+    cmake.setProcessEnvironment(environment);
+    cmake.start(QStringLiteral(VANTOR_CMAKE_COMMAND), {QStringLiteral("-P"), QStringLiteral(VANTOR_WEB_ADDRESS_VERDICT_SCRIPT)});
+    QVERIFY(cmake.waitForFinished(10000));
+    QCOMPARE(cmake.exitCode(), 0);
+    QCOMPARE(cmake.readAllStandardError().trimmed(), opened ? QByteArray("accepted") : QByteArray("refused"));
+}
+
+void ShellDataTest::configuredAddressesOpen()
+{
+    // The build checked them by the same rule; here the program's side of it.
+    const AddressSettings addresses = builtInAddresses();
+    for (std::string_view address : {addresses.makerBlog, addresses.guildCafe, addresses.monsterLevelArticle})
+        QVERIFY2(isWebAddress(address), std::string(address).c_str());
 }
 
 void ShellDataTest::windowsLaunchesExplorerWithTheQuotedAddress_data()

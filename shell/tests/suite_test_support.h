@@ -28,10 +28,11 @@ constexpr AddressSettings kTestAddresses{
 // Records the addresses; with refuse set, behaves as a desktop where no browser starts.
 class RecordingLinks final : public LinkOpener {
 public:
-    bool open(std::string_view address) override
+    void open(std::string_view address, std::function<void()> failed) override
     {
         opened << toQString(address);
-        return !refuse;
+        if (refuse)
+            failed();
     }
     QStringList opened;
     bool refuse = false;

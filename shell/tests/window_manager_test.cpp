@@ -12,6 +12,8 @@
 #include <array>
 #include <memory>
 
+Q_DECLARE_METATYPE(vantor::WindowId)
+
 using namespace vantor;
 
 namespace {
@@ -105,6 +107,8 @@ private slots:
     void programEndsOnlyWhenNoWindowIsLoaded();
     void unknownAndUnloadedWindowsAreHarmless();
     void aWindowOpensAnotherThroughWindows();
+    void aWindowOpensOnTheScreenOfItsOpener_data();
+    void aWindowOpensOnTheScreenOfItsOpener();
 
 private:
     Log m_log;
@@ -176,13 +180,13 @@ void WindowManagerTest::aFrameToldAfterTheShowCentresTheWindowOnce()
     QFETCH(bool, toldLate);
     QFETCH(bool, placedAgain);
     m_windows = std::make_unique<WindowManager>(
-        [] {}, [this](const QWidget &window) { return m_desktop.frameGeometry(window); });
+        [] {}, Desktop{.frameOf = [this](const QWidget &window) { return m_desktop.frameGeometry(window); }});
     m_windows->registerWindow(WindowId::Main, [this] { return new StandIn(kMainStandIn, m_log, [] {}); });
     m_windows->show(WindowId::Main);
     FormWindow *window = m_windows->window(WindowId::Main);
     window->move(window->pos() + playerMove);
     if (toldLate)
-        QTest::qWait(static_cast<int>(WindowManager::kFrameWait.count()) + 200);
+        QTest::qWait(static_cast<int>(kFrameWait.count()) + 200);
     const QMargins titled(1, 20, 1, 1);
     const QRect framedAt(window->geometry().topLeft() + QPoint(titled.left(), titled.top()), window->size());
     m_desktop.putFrameAround(*window, titled);
@@ -264,11 +268,10 @@ void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
 {
     m_windows->show(WindowId::Main);
     m_windows->unload(WindowId::Honor);
-    m_windows->show(WindowId::Txtsm);  // known by name, not built yet
+    m_windows->show(WindowId::Txtsm);  // no factory in this fixture
     m_windows->hide(WindowId::Txtsm);
     m_windows->unload(WindowId::Txtsm);
     finishEvents();
-    QVERIFY(!m_windows->isRegistered(WindowId::Txtsm));
     QVERIFY(!m_windows->isLoaded(WindowId::Txtsm));
     QVERIFY(m_log.unloadHandlers.isEmpty());
     QCOMPARE(m_ends, 0);
@@ -287,6 +290,47 @@ void WindowManagerTest::aWindowOpensAnotherThroughWindows()
     finishEvents();
     QVERIFY(chooser.isNull());
     QCOMPARE(m_ends, 0);  // the sheet keeps the program running
+}
+
+void WindowManagerTest::aWindowOpensOnTheScreenOfItsOpener_data()
+{
+    QTest::addColumn<WindowId>("opener");
+    QTest::addColumn<WindowId>("opened");
+    QTest::newRow("a tool from the menu") << WindowId::Main << WindowId::Honor;
+    QTest::newRow("a sheet from its chooser") << WindowId::Cselect2 << WindowId::Statcalc3;
+}
+
+void WindowManagerTest::aWindowOpensOnTheScreenOfItsOpener()
+{
+    QFETCH(WindowId, opener);
+    QFETCH(WindowId, opened);
+    // ctest describes two screens side by side, the first of them the primary one.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QScreen *primary = QGuiApplication::primaryScreen();
+    QScreen *other = screens.at(screens.at(0) == primary ? 1 : 0);
+    m_windows->registerWindow(WindowId::Cselect2, [this] { return new ChooserStandIn(kCselect2StandIn, *m_windows); });
+    m_windows->registerWindow(WindowId::Statcalc3, [this] { return new StandIn(kStatcalc3StandIn, m_log, [] {}); });
+    const auto centredOn = [](const QWidget *window, const QScreen *screen) {
+        const QPoint offCentre = window->frameGeometry().center() - screen->availableGeometry().center();
+        return window->screen() == screen && std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1;
+    };
+
+    // Nothing is active before the first window: it opens where Qt puts a new window.
+    QVERIFY(QApplication::activeWindow() == nullptr);
+    m_windows->show(opener);
+    FormWindow *first = m_windows->window(opener);
+    QVERIFY(centredOn(first, primary));
+    QVERIFY(QTest::qWaitForWindowActive(first));
+
+    // The player takes it to the other screen and opens a window from it there.
+    first->setScreen(other);
+    first->move(other->availableGeometry().topLeft() + QPoint(50, 50));
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::mouseClick(first->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    if (opener == WindowId::Main)
+        m_windows->show(opened);  // as the menu's button does
+    QVERIFY(centredOn(m_windows->window(opened), other));
 }
 
 QTEST_MAIN(WindowManagerTest)

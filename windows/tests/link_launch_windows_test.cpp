@@ -45,7 +45,8 @@ void LinkLaunchWindowsTest::startsExplorerOfWindirWithQuotedAddress()
     qputenv("windir", (QDir::toNativeSeparators(windir) + windirEnd).toUtf8());
 
     SystemLinkOpener opener;
-    QVERIFY(opener.open(address.toStdString()));
+    bool failed = false;
+    opener.open(address.toStdString(), [&failed] { failed = true; });
 
     QFile record(QDir(windir).filePath(QStringLiteral("launch.txt")));
     QTRY_VERIFY_WITH_TIMEOUT(record.exists(), 30000);
@@ -64,6 +65,7 @@ void LinkLaunchWindowsTest::startsExplorerOfWindirWithQuotedAddress()
     QVERIFY2(rest.startsWith(QLatin1Char(' ')), qPrintable(commandLine));
     QCOMPARE(rest.trimmed(), QStringLiteral("\"%1\"").arg(address));
     QCOMPARE(lines[2], address);
+    QVERIFY(!failed);
 }
 
 QTEST_GUILESS_MAIN(LinkLaunchWindowsTest)
