@@ -23,4 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-nanum)
 # A Wayland desktop (GNOME and KDE Plasma by default) runs the program natively with Qt's plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
+# For Windows: a zip and an installer instead.
+if(WIN32)
+  include(VantorWindowsPackage)
+endif()
+
 include(CPack)

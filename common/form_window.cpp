@@ -1,6 +1,7 @@
 // Window flags, closing and the calculate-button conventions shared by all windows.
 #include "common/form_window.h"
 
+#include "common/keep_on_top.h"
 #include "common/messenger.h"
 #include "common/outcome.h"
 #include "common/qt_text.h"
@@ -67,6 +68,7 @@ QString arrayName(const QString &name)
 FormWindow::FormWindow(const WindowTable &table)
     : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this), m_formSize(size()), m_sizable(table.sizable)
 {
+    addKeepOnTopKeys(this);
     // Check boxes and options take some keys differently under some platform themes; the
     // window decides those keys first (eventFilter).
     for (QAbstractButton *control : m_form.all<QAbstractButton>()) {

@@ -101,6 +101,8 @@ void ShellDataTest::webAddresses()
     }
     if (address.contains('\0'))
         return;
+    if (QByteArrayView(VANTOR_CMAKE_COMMAND).isEmpty())
+        QSKIP("cross-built: the build's verdict comes from the build machine's CMake, which this test cannot start");
     // And the build, which applies the same rule to the address settings, gives the same verdict.
     QProcess cmake;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
