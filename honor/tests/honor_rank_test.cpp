@@ -1,5 +1,6 @@
 // Checks the honor calculator's three result lines and the nine messages, in their order.
 #include "common/qt_text.h"
+#include "common/tests/core_test_support.h"
 #include "honor/honor_rank.h"
 
 #include <QStringList>
@@ -88,11 +89,11 @@ void HonorRankTest::result()
     QFETCH(QString, wexp);
 
     const Outcome outcome = compute(current, points, target);
-    QVERIFY2(outcome.hasResult(), outcome.hasResult() ? "" : outcome.shownMessage().text.c_str());
-    QCOMPARE(toQString(outcome.resultText()),
-             QStringList({target + QStringLiteral("등급 기준 명예점수 : ") + base,
-                          QStringLiteral("필요한 명예점수 : ") + needed, QStringLiteral("Wexp 요구량 : ") + wexp})
-                 .join(QStringLiteral("\r\n")));
+    testing::verifyResult(
+        outcome,
+        QStringList({target + QStringLiteral("등급 기준 명예점수 : ") + base,
+                     QStringLiteral("필요한 명예점수 : ") + needed, QStringLiteral("Wexp 요구량 : ") + wexp})
+            .join(QStringLiteral("\r\n")));
 }
 
 void HonorRankTest::refused_data()
@@ -154,9 +155,7 @@ void HonorRankTest::refused()
     QFETCH(QString, message);
 
     const Outcome outcome = compute(current, points, target);
-    QVERIFY2(!outcome.hasResult(), outcome.hasResult() ? outcome.resultText().c_str() : "");
-    QCOMPARE(toQString(outcome.shownMessage().text), message);
-    QVERIFY(outcome.shownMessage().kind == MessageKind::Error);
+    testing::verifyError(outcome, message);
 }
 
 QTEST_APPLESS_MAIN(HonorRankTest)
