@@ -52,8 +52,11 @@ void LinkLaunchWindowsTest::startsExplorerOfWindirWithQuotedAddress()
     opener.open(address.toStdString(), [&failed] { failed = true; });
 
     QFile record(QDir(windir).filePath(QStringLiteral("launch.txt")));
-    QTRY_VERIFY_WITH_TIMEOUT(record.exists(), 30000);
-    QVERIFY(record.open(QIODevice::ReadOnly));
+    // The record appears by a rename; for a moment after it the stand-in's handle on it, opened
+    // for the rename, still refuses readers, so the test tries until it can read.
+    // (The macro evaluates its condition once more after the wait, hence the flag.)
+    bool opened = false;
+    QTRY_VERIFY_WITH_TIMEOUT(opened || (opened = record.open(QIODevice::ReadOnly)), 30000);
     QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'));
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.size(), 3);
