@@ -8,12 +8,14 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <optional>
 
@@ -63,6 +65,18 @@ QString arrayName(const QString &name)
     return open > 0 && name.endsWith(QLatin1Char(')')) ? name.left(open) : QString();
 }
 
+// Debian 12's toolkit (6.4.2) Wayland client, when a window hides, destroys the window's pending
+// frame callback without the lock its event thread holds while it takes the compositor's
+// answer to that frame: a window hidden at that very moment has the callback destroyed twice,
+// and the program aborts. A button repaints itself as it is clicked, so a window that a click
+// closes at once, the compositor quick to answer, now and then hides at that moment. On Wayland
+// a window is therefore hidden only once its frame is answered: the platform delivers an
+// update request no sooner.
+bool hidesAfterFrame()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 FormWindow::FormWindow(const WindowTable &table)
@@ -75,6 +89,51 @@ FormWindow::FormWindow(const WindowTable &table)
         if (qobject_cast<QPushButton *>(control) == nullptr)
             control->installEventFilter(this);
     }
+    m_frameAnswerTimer.setSingleShot(true);
+    m_frameAnswerTimer.setInterval(kFrameAnswerWait);
+    connect(&m_frameAnswerTimer, &QTimer::timeout, this, [this] { setVisible(false); });
+}
+
+void FormWindow::putAway()
+{
+    if (m_puttingAway)
+        return;
+    QWindow *native = windowHandle();
+    if (!hidesAfterFrame() || !isVisible() || native == nullptr) {
+        hide();
+        return;
+    }
+    m_puttingAway = true;
+    m_awaitedNative = native;
+    native->installEventFilter(this);
+    native->requestUpdate();
+    m_frameAnswerTimer.start();
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    const bool wasPuttingAway = m_puttingAway;
+    stopWaitingForFrame();
+    QWidget::setVisible(visible);
+    if (wasPuttingAway && !visible)
+        emit wentAway();
+}
+
+void FormWindow::stopWaitingForFrame()
+{
+    m_puttingAway = false;
+    m_frameAnswerTimer.stop();
+    if (m_awaitedNative != nullptr)
+        m_awaitedNative->removeEventFilter(this);
+    m_awaitedNative = nullptr;
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    // Nothing is drawn any more, so that no new frame is asked for while the window waits.
+    if (m_puttingAway && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QWidget::event(event);
 }
 
 void FormWindow::place(const WindowPlacement &placement)
@@ -130,13 +189,19 @@ void FormWindow::resizeEvent(QResizeEvent *event)
 
 void FormWindow::closeEvent(QCloseEvent *event)
 {
-    event->accept();
+    // Where the window waits for its frame, the toolkit must not hide it at once.
+    if (hidesAfterFrame()) {
+        event->ignore();
+        putAway();
+    } else {
+        event->accept();
+    }
     emit unloadRequested();
 }
 
 void FormWindow::closeByButton()
 {
-    hide();
+    putAway();
     emit unloadRequested();
 }
 
@@ -169,6 +234,13 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_awaitedNative.data()) {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        // The frame is answered: off the screen now, and nothing drawn for the request.
+        setVisible(false);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     // Installed on the window's check boxes and options alone.

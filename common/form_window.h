@@ -4,7 +4,11 @@
 #include "common/form_builder.h"
 #include "common/window_placement.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 class QAbstractButton;
 class QCloseEvent;
@@ -12,6 +16,7 @@ class QKeyEvent;
 class QPlainTextEdit;
 class QRadioButton;
 class QScrollArea;
+class QWindow;
 
 namespace vantor {
 
@@ -38,15 +43,25 @@ public:
     virtual void loadHandler() {}
     virtual void unloadHandler() {}
 
+    // Takes the window off the screen: at once, or on Wayland once the compositor has answered
+    // its last frame (within kFrameAnswerWait), with wentAway then. Showing it again in the
+    // meantime keeps it.
+    void putAway();
+    bool beingPutAway() const { return m_puttingAway; }
+    void setVisible(bool visible) override;
+
 signals:
     // The player closed the window (close box or close button); the manager unloads it.
     void unloadRequested();
+    // A window being put away is off the screen.
+    void wentAway();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-    // A close button: hide first, then unload.
+    // A close button: put away first, then unload.
     void closeByButton();
     // Enter in any text box of the window presses the button.
     void pressOnEnter(QAbstractButton *button);
@@ -67,17 +82,29 @@ protected:
 
 private:
     void putFormInScrollArea();
+    // Ends a wait for the frame; the window stays as it is.
+    void stopWaitingForFrame();
     // Moves to the next (forward) or previous option of the array that holds option, wrapping
     // at its ends, and selects it; false for an option of no array.
     bool stepInOptionArray(QRadioButton *option, bool forward);
 
+    // Before the form: its controls' arrival is already an event of the window.
+    bool m_puttingAway = false;
     Form m_form;
     QAbstractButton *m_enterButton = nullptr;
     bool m_closeOnEscape = false;
     QSize m_formSize;
     QScrollArea *m_scrollArea = nullptr;
     bool m_sizable;
+    // The native window whose frame is awaited, and the wait's end where none is answered.
+    QPointer<QWindow> m_awaitedNative;
+    QTimer m_frameAnswerTimer;
 };
+
+// How long a window being put away waits for its frame to be answered: a compositor answers
+// none for a window it does not draw (minimised, say), and the toolkit gives up on a frame
+// after as long.
+inline constexpr std::chrono::milliseconds kFrameAnswerWait{100};
 
 // Writes a calculation's result into its box in one assignment, or shows its message.
 void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);

@@ -22,6 +22,8 @@ WindowManager::~WindowManager()
 {
     for (Entry &state : m_entries)
         delete state.window;
+    for (const QPointer<FormWindow> &window : m_goingAway)
+        delete window;
 }
 
 void WindowManager::registerWindow(WindowId id, Factory factory)
@@ -104,7 +106,7 @@ QMargins WindowManager::knownFrame() const
 void WindowManager::hide(WindowId id)
 {
     if (FormWindow *window = entry(id).window)
-        window->hide();
+        window->putAway();
 }
 
 void WindowManager::unload(WindowId id)
@@ -120,8 +122,23 @@ void WindowManager::unload(WindowId id)
     state.window = nullptr;
     state.unloading = false;
     window->disconnect(this);
-    window->hide();
-    window->deleteLater();
+    window->putAway();
+    if (window->beingPutAway()) {
+        // Destroyed once off the screen; the program does not end before.
+        m_goingAway.push_back(window);
+        connect(window, &FormWindow::wentAway, this, [this, window] {
+            std::erase(m_goingAway, window);
+            window->deleteLater();
+            checkForEnd();
+        });
+    } else {
+        window->deleteLater();
+    }
+    checkForEnd();
+}
+
+void WindowManager::checkForEnd()
+{
     // A handler may unload the last window and open another in the same click (a tool that
     // reopens itself, a chooser that closes and opens its sheet): the program ends only if
     // nothing is loaded once that handler is done.
@@ -134,7 +151,8 @@ void WindowManager::unload(WindowId id)
 void WindowManager::endIfNothingLoaded()
 {
     m_endCheckPending = false;
-    if (!anyLoaded() && m_lastUnloaded)
+    std::erase_if(m_goingAway, [](const QPointer<FormWindow> &window) { return window.isNull(); });
+    if (!anyLoaded() && m_goingAway.empty() && m_lastUnloaded)
         m_lastUnloaded();
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace vantor {
 
@@ -49,11 +50,15 @@ private:
     // window shows: that of a window already on the screen, or none.
     QMargins knownFrame() const;
     bool anyLoaded() const;
+    // Asks, once the event is over, whether the program ends.
+    void checkForEnd();
     void endIfNothingLoaded();
 
     std::array<Entry, kAllWindows.size()> m_entries;
     std::function<void()> m_lastUnloaded;
     Desktop m_desktop;
+    // Unloaded windows still on the screen, waiting to be put away.
+    std::vector<QPointer<FormWindow>> m_goingAway;
     bool m_endCheckPending = false;
 };
 

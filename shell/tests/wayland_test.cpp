@@ -10,10 +10,12 @@
 #include "stats/stats_forms.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyToolOpensThroughTheMenuAndTheChoosers();
+    void aWindowShownAgainWhileBeingPutAwayStays();
     void theProgramEndsWhenTheLastWindowCloses();
 
 private:
@@ -139,18 +142,37 @@ void WaylandTest::everyToolOpensThroughTheMenuAndTheChoosers()
             appeared(chooser);
             // op(0) to op(5) stand for the classes 1 to 6.
             click(chooser, QStringLiteral("op(%1)").arg(static_cast<int>(c) - 1));
+            const QPointer<FormWindow> closing = window(chooser);
             click(chooser, QStringLiteral("Command1"));
             QVERIFY(!m_suite->windows().isLoaded(chooser));
             appeared(chooser == WindowId::Cselect ? sheetLayout(c).window : sheetWindow(c));
+            // Off the screen once the compositor has answered its last frame, then destroyed.
+            QTRY_VERIFY(closing.isNull());
         }
     }
     QCOMPARE(m_appeared.size(), static_cast<qsizetype>(kAllWindows.size()));
     QVERIFY2(m_resizable > 0, "the output is small enough for some window not to fit it");
 }
 
+void WaylandTest::aWindowShownAgainWhileBeingPutAwayStays()
+{
+    // Hidden and shown again before its frame is answered: it stays, and nothing went away.
+    FormWindow *menu = window(WindowId::Main);
+    QSignalSpy wentAway(menu, &FormWindow::wentAway);
+    m_suite->windows().hide(WindowId::Main);
+    QVERIFY(menu->beingPutAway());
+    m_suite->windows().show(WindowId::Main);
+    QVERIFY(!menu->beingPutAway());
+    QTest::qWait(static_cast<int>(2 * kFrameAnswerWait.count()));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(wentAway.count(), 0);
+}
+
 void WaylandTest::theProgramEndsWhenTheLastWindowCloses()
 {
-    // By the close box, one window after another, the menu first: the program ends with the last.
+    // By the close box, one window after another, the menu first: the program ends with the
+    // last, once it is off the screen. Here the close box never lets the toolkit hide the
+    // window itself (close() is false): it is put away once its frame is answered.
     QList<WindowId> open;
     for (WindowId id : kAllWindows) {
         if (m_suite->windows().isLoaded(id))
@@ -161,13 +183,17 @@ void WaylandTest::theProgramEndsWhenTheLastWindowCloses()
         const WindowId id = open.takeFirst();
         if (!m_suite->windows().isLoaded(id))
             continue;  // the menu took it with it
-        QVERIFY(window(id)->close());
+        const QPointer<FormWindow> closing = window(id);
+        QVERIFY(!closing->close());
         finishEvents();
+        QVERIFY(!m_suite->windows().isLoaded(id));
         const bool anyLeft
             = std::ranges::any_of(kAllWindows, [this](WindowId other) { return m_suite->windows().isLoaded(other); });
-        QCOMPARE(m_suite->ends, anyLeft ? 0 : 1);
+        if (anyLeft)
+            QCOMPARE(m_suite->ends, 0);
+        QTRY_VERIFY(closing.isNull());
     }
-    QCOMPARE(m_suite->ends, 1);
+    QTRY_COMPARE(m_suite->ends, 1);
 }
 
 // Named as the program names itself, before the application and its first window.
