@@ -66,9 +66,9 @@ QString arrayName(const QString &name)
 }
 
 // Debian 12's toolkit (6.4.2) Wayland client, when a window hides, destroys the window's pending
-// frame callback without the lock its event thread holds while it takes the compositor's
-// answer to that frame: a window hidden at that very moment has the callback destroyed twice,
-// and the program aborts. A button repaints itself as it is clicked, so a window that a click
+// frame callback, which its frame thread also destroys as it takes the compositor's answer to
+// that frame, with no lock between the two: a window hidden at that very moment has the
+// callback destroyed twice, and the program aborts. A button repaints itself as it is clicked, so a window that a click
 // closes at once, the compositor quick to answer, now and then hides at that moment. On Wayland
 // a window is therefore hidden only once its frame is answered: the platform delivers an
 // update request no sooner.
