@@ -65,19 +65,13 @@ QString arrayName(const QString &name)
     return open > 0 && name.endsWith(QLatin1Char(')')) ? name.left(open) : QString();
 }
 
-// Debian 12's toolkit (6.4.2) Wayland client, when a window hides, destroys the window's pending
-// frame callback, which its frame thread also destroys as it takes the compositor's answer to
-// that frame, with no lock between the two: a window hidden at that very moment has the
-// callback destroyed twice, and the program aborts. A button repaints itself as it is clicked, so a window that a click
-// closes at once, the compositor quick to answer, now and then hides at that moment. On Wayland
-// a window is therefore hidden only once its frame is answered: the platform delivers an
-// update request no sooner.
-bool hidesAfterFrame()
+}  // namespace
+
+bool onWayland()
 {
+    // The platform plugin is "wayland", or "wayland-egl" where asked for by that name.
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
-
-}  // namespace
 
 FormWindow::FormWindow(const WindowTable &table)
     : QWidget(nullptr, windowFlagsFor(table)), m_form(table, this), m_formSize(size()), m_sizable(table.sizable)
@@ -94,12 +88,19 @@ FormWindow::FormWindow(const WindowTable &table)
     connect(&m_frameAnswerTimer, &QTimer::timeout, this, [this] { setVisible(false); });
 }
 
+// Debian 12's toolkit (6.4.2) Wayland client, when a window hides, destroys the window's pending
+// frame callback, which its frame thread also destroys as it takes the compositor's answer to
+// that frame, with no lock between the two: a window hidden at that very moment has the
+// callback destroyed twice, and the program aborts. A button repaints itself as it is clicked, so a window that a click
+// closes at once, the compositor quick to answer, now and then hides at that moment. On Wayland
+// a window is therefore hidden only once its frame is answered: the platform delivers an
+// update request no sooner.
 void FormWindow::putAway()
 {
     if (m_puttingAway)
         return;
     QWindow *native = windowHandle();
-    if (!hidesAfterFrame() || !isVisible() || native == nullptr) {
+    if (!onWayland() || !isVisible() || native == nullptr) {
         hide();
         return;
     }
@@ -190,7 +191,7 @@ void FormWindow::resizeEvent(QResizeEvent *event)
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     // Where the window waits for its frame, the toolkit must not hide it at once.
-    if (hidesAfterFrame()) {
+    if (onWayland()) {
         event->ignore();
         putAway();
     } else {

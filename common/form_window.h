@@ -106,6 +106,9 @@ private:
 // after as long.
 inline constexpr std::chrono::milliseconds kFrameAnswerWait{100};
 
+// Whether the program runs on a Wayland compositor.
+bool onWayland();
+
 // Writes a calculation's result into its box in one assignment, or shows its message.
 void present(const Outcome &outcome, QPlainTextEdit *resultBox, Messenger &messenger);
 

@@ -1,8 +1,9 @@
 // One watcher per window whose frame is not yet known, gone once it is told or the wait is over.
 #include "shell/desktop.h"
 
+#include "common/form_window.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -50,9 +51,7 @@ private:
 
 Desktop Desktop::ofThisPlatform()
 {
-    // The platform plugin is "wayland", or "wayland-egl" where asked for by that name.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return {.windowSystem = wayland ? WindowSystem::PlacesItself : WindowSystem::PlacesAsAsked};
+    return {.windowSystem = onWayland() ? WindowSystem::PlacesItself : WindowSystem::PlacesAsAsked};
 }
 
 QRect Desktop::frameGeometry(const QWidget &window) const
