@@ -4,7 +4,7 @@
 // sheet, the chooser's hint and the chooser first, whose "확인" opens the sheet and closes it.
 //   bare_open <window name>
 #include "common/app_look.h"
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "common/form_controls.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
@@ -122,7 +122,7 @@ void openChooser(WindowId chooser, WindowId sheet)
     QMessageBox hint(QMessageBox::Information, QStringLiteral("Vantor"), toQString(kChooserHint), QMessageBox::Ok,
                      QApplication::activeWindow());
     hint.exec();
-    QWidget *window = plainWindow(classChooserForm(chooser));
+    QWidget *window = plainWindow(classChooserTable(chooser));
     QObject::connect(button(window, "Command1"), &QPushButton::clicked, window, [window, sheet] {
         showCentred(plainWindow(bench::tableOf(sheet).table));
         window->close();

@@ -4,9 +4,9 @@
 // the medians per window and the ratios program/bare form; it never judges them.
 //   open_bench <program> <bare_open> [rounds] [window names...]
 // Run on an X display with a window manager (scripts/bench-open starts Xvfb and openbox).
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "shell/bench/open_routes.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -298,7 +298,7 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
     const auto menu = screen.firstNewPaint(Clock::now() - std::chrono::hours(1));
     if (menu) {
         screen.idle(kIdleAfterStart);
-        const WindowTable &menuTable = kMainForm;
+        const WindowTable &menuTable = kMainTable;
         const WindowId chooserId = route.chooser.value_or(route.window);
         const bool viaChooser
             = route.chooser.has_value() || route.window == WindowId::Cselect || route.window == WindowId::Cselect2;
@@ -318,7 +318,7 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
                     break;
                 if (route.chooser) {
                     screen.idle(kSettle);
-                    const WindowTable &table = classChooserForm(chooserId);
+                    const WindowTable &table = classChooserTable(chooserId);
                     const auto [ox, oy] = centreOf(table, classOptionName(*route.chosen));
                     screen.click(chooser->first, ox, oy);
                     screen.idle(kIdleAfterClose);

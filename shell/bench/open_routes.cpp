@@ -2,14 +2,14 @@
 // windows' own.
 #include "shell/bench/open_routes.h"
 
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "common/twips.h"
-#include "damage/damage_forms.h"
-#include "honor/honor_forms.h"
-#include "shell/main_forms.h"
-#include "skillcost/skillcost_forms.h"
-#include "stats/stats_forms.h"
-#include "textcolor/textcolor_forms.h"
+#include "damage/damage_tables.h"
+#include "honor/honor_table.h"
+#include "shell/main_table.h"
+#include "skillcost/skill_sheet_table.h"
+#include "stats/stat_sheet_table.h"
+#include "textcolor/txtsm_table.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,7 +27,7 @@ std::vector<OpenRoute> openRoutes()
     for (const MenuEntry &entry : kMenuEntries)
         routes.push_back({entry.target, entry.button, std::nullopt, std::nullopt});
     for (const auto &[chooser, sheetOf] :
-         {std::pair{WindowId::Cselect, &skillSheetWindow}, std::pair{WindowId::Cselect2, &sheetWindow}}) {
+         {std::pair{WindowId::Cselect, &skillSheetWindow}, std::pair{WindowId::Cselect2, &statSheetWindow}}) {
         for (CharacterClass c : kAllClasses)
             routes.push_back({sheetOf(c), buttonFor(chooser), chooser, c});
     }
@@ -44,34 +44,34 @@ const OpenRoute *findRoute(std::string_view windowName)
 
 OwnedTable tableOf(WindowId id)
 {
-    auto made = [](std::unique_ptr<WindowTableBuilder> builder) {
+    auto made = [](std::unique_ptr<GeneratedTable> builder) {
         const WindowTable table = builder->table();
         return OwnedTable{std::move(builder), table};
     };
     for (CharacterClass c : kAllClasses) {
         if (skillSheetWindow(c) == id)
             return made(skillSheetTable(c));
-        if (sheetWindow(c) == id)
+        if (statSheetWindow(c) == id)
             return made(statSheetTable(c));
     }
     switch (id) {
     case WindowId::Main:
-        return {nullptr, kMainForm};
+        return {nullptr, kMainTable};
     case WindowId::Cdamage:
-        return {nullptr, kCdamageForm};
+        return {nullptr, kCdamageTable};
     case WindowId::MPenalty:
-        return {nullptr, kMPenaltyForm};
+        return {nullptr, kMPenaltyTable};
     case WindowId::Absorb:
-        return {nullptr, kAbsorbForm};
+        return {nullptr, kAbsorbTable};
     case WindowId::Combocalc:
-        return made(makeCombocalcForm());
+        return made(combocalcTable());
     case WindowId::Cselect:
     case WindowId::Cselect2:
-        return {nullptr, classChooserForm(id)};
+        return {nullptr, classChooserTable(id)};
     case WindowId::Honor:
-        return {nullptr, kHonorForm};
+        return {nullptr, kHonorTable};
     case WindowId::Txtsm:
-        return {nullptr, kTxtsmForm};
+        return {nullptr, kTxtsmTable};
     default:
         return {nullptr, {}};
     }

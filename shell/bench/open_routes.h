@@ -28,7 +28,7 @@ const OpenRoute *findRoute(std::string_view windowName);
 
 // A window's table, with whatever holds the text of a table made at run time.
 struct OwnedTable {
-    std::unique_ptr<WindowTableBuilder> owner;
+    std::unique_ptr<GeneratedTable> owner;
     WindowTable table;
 };
 OwnedTable tableOf(WindowId id);
