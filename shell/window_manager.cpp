@@ -3,6 +3,7 @@
 
 #include "common/form_window.h"
 #include "common/qt_text.h"
+#include "common/warm_up.h"
 #include "common/window_placement.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <memory>
 
 namespace vantor {
 
@@ -154,6 +156,15 @@ void WindowManager::endIfNothingLoaded()
     std::erase_if(m_goingAway, [](const QPointer<FormWindow> &window) { return window.isNull(); });
     if (!anyLoaded() && m_goingAway.empty() && m_lastUnloaded)
         m_lastUnloaded();
+}
+
+void WindowManager::warmUp(WindowId sample)
+{
+    const Entry &state = entry(sample);
+    if (!state.factory)
+        return;
+    const std::unique_ptr<FormWindow> window(state.factory());
+    paintOffScreen(*window);
 }
 
 bool WindowManager::isLoaded(WindowId id) const

@@ -35,6 +35,11 @@ public:
     bool isLoaded(WindowId id) const override;
     FormWindow *window(WindowId id) const;
 
+    // Builds the window where no one sees it, draws it once and destroys it again, nothing
+    // loaded: the windows opened after it find the glyphs, their shaping and the style's
+    // pictures ready.
+    void warmUp(WindowId sample);
+
 private:
     struct Entry {
         Factory factory;

@@ -110,6 +110,7 @@ private slots:
     void aWindowMayReopenItselfFromItsOwnClick();
     void programEndsOnlyWhenNoWindowIsLoaded();
     void unknownAndUnloadedWindowsAreHarmless();
+    void aWarmUpLoadsNothingAndLeavesNoWindow();
     void aWindowOpensAnotherThroughWindows();
     void aWindowOpensOnTheScreenOfItsOpener_data();
     void aWindowOpensOnTheScreenOfItsOpener();
@@ -279,6 +280,19 @@ void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
     finishEvents();
     QVERIFY(!m_windows->isLoaded(WindowId::Txtsm));
     QVERIFY(m_log.unloadHandlers.isEmpty());
+    QCOMPARE(m_ends, 0);
+}
+
+void WindowManagerTest::aWarmUpLoadsNothingAndLeavesNoWindow()
+{
+    m_windows->show(WindowId::Main);
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    m_windows->warmUp(WindowId::Honor);
+    finishEvents();
+    QCOMPARE(m_log.built, 2);
+    QCOMPARE(m_log.loadHandlers, 1);  // the menu's alone
+    QVERIFY(!m_windows->isLoaded(WindowId::Honor));
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
     QCOMPARE(m_ends, 0);
 }
 

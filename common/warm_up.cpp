@@ -1,0 +1,19 @@
+// A picture in the screen's own format and density shares the caches a shown window draws with.
+#include "common/warm_up.h"
+
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace vantor {
+
+void paintOffScreen(QWidget &window)
+{
+    window.ensurePolished();
+    const qreal ratio = window.screen() != nullptr ? window.screen()->devicePixelRatio() : 1.0;
+    QPixmap picture(window.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    window.render(&picture);
+}
+
+}  // namespace vantor
