@@ -20,10 +20,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -288,6 +291,21 @@ struct Opens {
     std::vector<double> ms;
 };
 
+using Painted = std::optional<std::pair<Window, Clock::time_point>>;
+
+// Opens a chooser from the menu: its hint first, which Enter takes away, then the chooser.
+// The chooser's first paint, and when Enter was pressed.
+std::pair<Painted, Clock::time_point> openChooser(WatchedDisplay &screen, Window menu, std::string_view button)
+{
+    const auto [x, y] = centreOf(kMainTable, button);
+    const auto hint = screen.firstNewPaint(screen.click(menu, x, y));
+    if (!hint)
+        return {std::nullopt, {}};
+    screen.idle(kSettle);
+    const Clock::time_point pressed = screen.pressEnter(hint->first);
+    return {screen.firstNewPaint(pressed), pressed};
+}
+
 // Starts the program, opens the window kOpensPerStart times by its route and closes it again.
 std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::string> &command,
                              const bench::OpenRoute &route)
@@ -298,27 +316,19 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
     const auto menu = screen.firstNewPaint(Clock::now() - std::chrono::hours(1));
     if (menu) {
         screen.idle(kIdleAfterStart);
-        const WindowTable &menuTable = kMainTable;
-        const WindowId chooserId = route.chooser.value_or(route.window);
-        const bool viaChooser
-            = route.chooser.has_value() || route.window == WindowId::Cselect || route.window == WindowId::Cselect2;
+        const bool isChooser = route.window == WindowId::Cselect || route.window == WindowId::Cselect2;
         Opens opens;
         for (int open = 0; open < kOpensPerStart; ++open) {
-            const auto [x, y] = centreOf(menuTable, route.menuButton);
-            const Clock::time_point clicked = screen.click(menu->first, x, y);
-            auto opened = screen.firstNewPaint(clicked);
-            if (!opened)
-                break;
-            if (viaChooser) {
-                // The chooser's hint first; Enter takes it away and the chooser opens.
-                screen.idle(kSettle);
-                const Clock::time_point pressed = screen.pressEnter(opened->first);
-                const auto chooser = screen.firstNewPaint(pressed);
+            Painted opened;
+            if (route.chooser || isChooser) {
+                const auto [chooser, pressed] = openChooser(screen, menu->first, route.menuButton);
                 if (!chooser)
                     break;
+                opened = chooser;
                 if (route.chooser) {
+                    // The class chosen, a moment to take it in, then "확인".
                     screen.idle(kSettle);
-                    const WindowTable &table = classChooserTable(chooserId);
+                    const WindowTable &table = classChooserTable(*route.chooser);
                     const auto [ox, oy] = centreOf(table, classOptionName(*route.chosen));
                     screen.click(chooser->first, ox, oy);
                     screen.idle(kIdleAfterClose);
@@ -329,10 +339,14 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
                         break;
                     opens.ms.push_back(msSince(confirmed, opened->second));
                 } else {
-                    opened = chooser;
                     opens.ms.push_back(msSince(pressed, chooser->second));
                 }
             } else {
+                const auto [x, y] = centreOf(kMainTable, route.menuButton);
+                const Clock::time_point clicked = screen.click(menu->first, x, y);
+                opened = screen.firstNewPaint(clicked);
+                if (!opened)
+                    break;
                 opens.ms.push_back(msSince(clicked, opened->second));
             }
             screen.idle(kSettle);
@@ -341,6 +355,75 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
         }
         if (opens.ms.size() == kOpensPerStart)
             result = opens;
+    }
+    stop(pid);
+    screen.idle(std::chrono::milliseconds(50));
+    return result;
+}
+
+// The processor time of all of a process's threads so far, from the scheduler's accounting,
+// and its resident memory.
+struct Usage {
+    double cpuMs = 0;
+    double residentMiB = 0;
+};
+
+Usage usageOf(pid_t pid)
+{
+    Usage usage;
+    const std::filesystem::path process = "/proc/" + std::to_string(pid);
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator(process / "task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long ranNs = 0;
+        if (schedstat >> ranNs)
+            usage.cpuMs += static_cast<double>(ranNs) / 1e6;
+    }
+    std::ifstream status(process / "status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            usage.residentMiB = std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // the line gives kB
+    }
+    return usage;
+}
+
+// What a program does while the player does nothing: in the second after the menu's first
+// frame; once a chooser is open, in the second after it showed; and in the second after
+// another class is selected on it.
+struct IdleCost {
+    Usage afterMenu;
+    Usage afterChooser;
+    Usage afterSelection;
+};
+
+constexpr auto kIdleSpan = std::chrono::milliseconds(1000);
+
+std::optional<IdleCost> idleCost(WatchedDisplay &screen, const std::vector<std::string> &command,
+                                 const bench::OpenRoute &route)
+{
+    const pid_t pid = start(command);
+    screen.watch(pid);
+    std::optional<IdleCost> result;
+    auto spent = [](const Usage &from, const Usage &to) {
+        return Usage{to.cpuMs - from.cpuMs, to.residentMiB - from.residentMiB};
+    };
+    if (const auto menu = screen.firstNewPaint(Clock::now() - std::chrono::hours(1))) {
+        const Usage painted = usageOf(pid);
+        screen.idle(kIdleSpan);
+        const Usage menuIdle = usageOf(pid);
+        const auto [chooser, pressed] = openChooser(screen, menu->first, route.menuButton);
+        if (chooser) {
+            screen.idle(std::chrono::milliseconds(20));
+            const Usage chooserPainted = usageOf(pid);
+            screen.idle(kIdleSpan);
+            const Usage chooserIdle = usageOf(pid);
+            const auto [x, y] = centreOf(classChooserTable(*route.chooser), classOptionName(*route.chosen));
+            screen.click(chooser->first, x, y);
+            screen.idle(kIdleSpan);
+            result = IdleCost{spent(painted, menuIdle), spent(chooserPainted, chooserIdle),
+                              spent(chooserIdle, usageOf(pid))};
+        }
     }
     stop(pid);
     screen.idle(std::chrono::milliseconds(50));
@@ -362,6 +445,43 @@ struct Figures {
     int failed = 0;
 };
 
+void printIdleCost(WatchedDisplay &screen, const std::vector<std::string> &program,
+                   const std::vector<std::string> &bare, int rounds)
+{
+    // The skill cost chooser, on which the second class is then selected.
+    const bench::OpenRoute &route = *bench::findRoute("skillcalc2");
+    std::vector<IdleCost> costs[2];
+    for (int round = 0; round < rounds; ++round) {
+        for (int which : round % 2 == 0 ? std::array{0, 1} : std::array{1, 0}) {
+            if (const auto cost = idleCost(screen, which == 0 ? program : bare, route))
+                costs[which].push_back(*cost);
+        }
+    }
+    std::printf("\nAt idle, medians of %d starts each: processor time and resident memory gained in the second "
+                "after\n",
+                rounds);
+    std::printf("%-34s %10s %10s   %10s %10s\n", "", "program", "", "bare", "");
+    const std::pair<const char *, Usage IdleCost::*> spans[] = {
+        {"the menu's first frame", &IdleCost::afterMenu},
+        {"the skill cost chooser's", &IdleCost::afterChooser},
+        {"selecting another class on it", &IdleCost::afterSelection},
+    };
+    for (const auto &[label, span] : spans) {
+        double figures[2][2];
+        for (int which : {0, 1}) {
+            std::vector<double> cpu, memory;
+            for (const IdleCost &cost : costs[which]) {
+                cpu.push_back((cost.*span).cpuMs);
+                memory.push_back((cost.*span).residentMiB);
+            }
+            figures[which][0] = median(cpu);
+            figures[which][1] = median(memory);
+        }
+        std::printf("%-34s %7.1f ms %6.2f MiB   %7.1f ms %6.2f MiB\n", label, figures[0][0], figures[0][1],
+                    figures[1][0], figures[1][1]);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -377,8 +497,11 @@ int main(int argc, char *argv[])
     }
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     std::vector<bench::OpenRoute> routes;
+    bool showIdleCost = argc <= 4;
     for (int i = 4; i < argc; ++i) {
-        if (const bench::OpenRoute *route = bench::findRoute(argv[i]))
+        if (std::string_view(argv[i]) == "idle")
+            showIdleCost = true;
+        else if (const bench::OpenRoute *route = bench::findRoute(argv[i]))
             routes.push_back(*route);
         else
             std::fprintf(stderr, "no window %s\n", argv[i]);
@@ -414,5 +537,7 @@ int main(int argc, char *argv[])
                     program.failed + bare.failed > 0 ? "  (some starts failed)" : "");
         std::fflush(stdout);
     }
+    if (showIdleCost)
+        printIdleCost(screen, {argv[1]}, {argv[2], "skillcalc2"}, rounds);
     return 0;
 }
