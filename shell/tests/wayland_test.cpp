@@ -5,6 +5,7 @@
 // compositor's own protocol log, the app id and the size limits every window was given.
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
+#include "common/wayland_hide.h"
 #include "shell/tests/suite_test_support.h"
 #include "skillcost/skill_sheet_table.h"
 #include "stats/stat_sheet_table.h"
