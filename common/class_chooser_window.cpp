@@ -32,9 +32,9 @@ std::int16_t statClassChoice()
     return g_statClassChoice;
 }
 
-ClassChooserWindow::ClassChooserWindow(WindowId chooser, ClassWindow opens, Windows &windows, Messenger &messenger)
-    : FormWindow(classChooserTable(chooser)), m_chooser(chooser), m_opens(opens), m_windows(windows),
-      m_messenger(messenger)
+ClassChooserWindow::ClassChooserWindow(const WindowTable &table, WindowId chooser, ClassWindow opens, Windows &windows,
+                                       Messenger &messenger)
+    : FormWindow(table), m_chooser(chooser), m_opens(opens), m_windows(windows), m_messenger(messenger)
 {
     for (CharacterClass c : kAllClasses)
         m_options[indexOf(c)] = form().get<QRadioButton>(classOptionName(c));

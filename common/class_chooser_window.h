@@ -22,8 +22,9 @@ using ClassWindow = WindowId (*)(CharacterClass);
 class ClassChooserWindow final : public FormWindow {
     Q_OBJECT
 public:
-    // chooser is cselect or cselect2: the window's own id, which gives it its table.
-    ClassChooserWindow(WindowId chooser, ClassWindow opens, Windows &windows, Messenger &messenger);
+    // chooser is cselect or cselect2, the window's own id; its table is that chooser's.
+    ClassChooserWindow(const WindowTable &table, WindowId chooser, ClassWindow opens, Windows &windows,
+                       Messenger &messenger);
 
     // Asks the player to choose, before the chooser shows.
     void loadHandler() override;

@@ -7,10 +7,10 @@
 #include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
-#include "skillcost/skill_sheet_table.h"
 #include "skillcost/skill_sheet_window.h"
-#include "stats/stat_sheet_table.h"
+#include "skillcost/skillcost_tables.h"
 #include "stats/stat_sheet_window.h"
+#include "stats/stats_tables.h"
 #include "textcolor/txtsm_window.h"
 
 #include <QGuiApplication>
@@ -24,7 +24,7 @@ void registerWindows(WindowManager &windows, const Services &services)
     });
     windows.registerWindow(WindowId::Cdamage, [&services] { return makeCdamageWindow(services.messenger).release(); });
     windows.registerWindow(WindowId::Cselect, [&windows, &services] {
-        return new ClassChooserWindow(WindowId::Cselect, &skillSheetWindow, windows, services.messenger);
+        return new ClassChooserWindow(kCselectTable, WindowId::Cselect, &skillSheetWindow, windows, services.messenger);
     });
     for (CharacterClass c : kAllClasses) {
         windows.registerWindow(skillSheetWindow(c),
@@ -36,7 +36,8 @@ void registerWindows(WindowManager &windows, const Services &services)
     windows.registerWindow(WindowId::Absorb, [&services] { return makeAbsorbWindow(services.messenger).release(); });
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
     windows.registerWindow(WindowId::Cselect2, [&windows, &services] {
-        return new ClassChooserWindow(WindowId::Cselect2, &statSheetWindow, windows, services.messenger);
+        return new ClassChooserWindow(kCselect2Table, WindowId::Cselect2, &statSheetWindow, windows,
+                                      services.messenger);
     });
     for (CharacterClass c : kAllClasses) {
         windows.registerWindow(statSheetWindow(c),

@@ -1,7 +1,7 @@
 // Binds a sheet's boxes by their array names and hands their ticks to the model on every button.
 #include "skillcost/skill_sheet_window.h"
 
-#include "skillcost/skill_sheet_table.h"
+#include "skillcost/skillcost_tables.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -3,6 +3,8 @@
 #include "common/class_chooser_window.h"
 #include "common/tests/ui_test_support.h"
 #include "common/window_lifecycle.h"
+#include "skillcost/skillcost_tables.h"
+#include "stats/stats_tables.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -37,8 +39,9 @@ bool isStatChooser(const QString &chooser)
 std::unique_ptr<ClassChooserWindow> openChooser(const QString &chooser, Windows &windows, Messenger &messenger)
 {
     if (isStatChooser(chooser))
-        return std::make_unique<ClassChooserWindow>(WindowId::Cselect2, &statSheetOf, windows, messenger);
-    return std::make_unique<ClassChooserWindow>(WindowId::Cselect, &skillSheetOf, windows, messenger);
+        return std::make_unique<ClassChooserWindow>(kCselect2Table, WindowId::Cselect2, &statSheetOf, windows,
+                                                    messenger);
+    return std::make_unique<ClassChooserWindow>(kCselectTable, WindowId::Cselect, &skillSheetOf, windows, messenger);
 }
 
 // The sheets a chooser opens are named after it: skillcalc1, statcalc1.

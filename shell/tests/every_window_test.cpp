@@ -1,7 +1,6 @@
 // What every one of the twenty-one windows must do, each built by the suite's own factory: its
 // caption and fixed or sizable border, its controls exactly as its sound table gives them, the
 // close box and the close button, and captions that fit and name every control.
-#include "common/class_chooser_table.h"
 #include "common/form_controls.h"
 #include "common/form_window.h"
 #include "common/tests/core_test_support.h"
@@ -12,8 +11,8 @@
 #include "honor/honor_table.h"
 #include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skill_sheet_table.h"
-#include "stats/stat_sheet_table.h"
+#include "skillcost/skillcost_tables.h"
+#include "stats/stats_tables.h"
 #include "textcolor/txtsm_table.h"
 
 #include <QCheckBox>
@@ -62,8 +61,9 @@ Table tableOf(WindowId id)
     case WindowId::Combocalc:
         return generated(combocalcTable());
     case WindowId::Cselect:
+        return {nullptr, kCselectTable};
     case WindowId::Cselect2:
-        return {nullptr, classChooserTable(id)};
+        return {nullptr, kCselect2Table};
     case WindowId::Skillcalc1:
     case WindowId::Skillcalc2:
     case WindowId::Skillcalc3:

@@ -17,9 +17,9 @@
 #include "shell/link_launch.h"
 #include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skill_sheet_table.h"
+#include "skillcost/skillcost_tables.h"
 #include "stats/stat_sheet.h"
-#include "stats/stat_sheet_table.h"
+#include "stats/stats_tables.h"
 #include "textcolor/chat_colours.h"
 
 #include <QAbstractItemView>

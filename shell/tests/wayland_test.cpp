@@ -7,8 +7,8 @@
 #include "common/tests/ui_test_support.h"
 #include "common/wayland_hide.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skill_sheet_table.h"
-#include "stats/stat_sheet_table.h"
+#include "skillcost/skillcost_tables.h"
+#include "stats/stats_tables.h"
 
 #include <QFile>
 #include <QPointer>

@@ -7,8 +7,8 @@
 #include "common/class_chooser_window.h"
 #include "common/messenger.h"
 #include "common/window_lifecycle.h"
-#include "skillcost/skill_sheet_table.h"
 #include "skillcost/skill_sheet_window.h"
+#include "skillcost/skillcost_tables.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     // interface font and an option button before; the first sheet is timed after that too.
     if (argc < 2 || std::string_view(argv[1]) != "--cold") {
         NoWindows windows;
-        ClassChooserWindow chooser(WindowId::Cselect, &skillSheetWindow, windows, messenger);
+        ClassChooserWindow chooser(kCselectTable, WindowId::Cselect, &skillSheetWindow, windows, messenger);
         QElapsedTimer timer;
         timer.start();
         std::printf("chooser first opening: %.2f ms\n", openAndPaint(chooser, timer));

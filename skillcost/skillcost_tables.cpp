@@ -1,5 +1,7 @@
-// The skill sheets' tables, generated from each class's skills and laid out by its layout row.
-#include "skillcost/skill_sheet_table.h"
+// The skill cost chooser's table, and the skill sheets' tables generated from each class's skills.
+#include "skillcost/skillcost_tables.h"
+
+#include "common/class_chooser_table.h"
 
 #include <algorithm>
 #include <cassert>
@@ -160,6 +162,14 @@ std::string arrayName(std::string_view array, int row, int box)
 }
 
 }  // namespace
+
+const WindowTable kCselectTable{
+    .name = "cselect",
+    .caption = "스킬비 계산",
+    .clientWidth = 4455,
+    .clientHeight = 2295,
+    .controls = kClassChooserControls,
+};
 
 const std::array<int, kRankCount> kFrame2LabelTops = {240, 960, 1680, 2760, 3840, 4920, 6000, 7080, 8520, 9960};
 

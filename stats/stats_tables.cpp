@@ -1,6 +1,8 @@
-// The stat sheet's eleven rows of label, box, "+" and "-", the same on every class's sheet.
-#include "stats/stat_sheet_table.h"
+// The stat chooser's table, and the stat sheet's eleven rows of label, box, "+" and "-", the same
+// on every class's sheet.
+#include "stats/stats_tables.h"
 
+#include "common/class_chooser_table.h"
 #include "stats/stat_sheet.h"
 
 #include <array>
@@ -76,6 +78,15 @@ std::pair<std::string_view, std::string_view> buttonsOf(SheetBox box)
 }
 
 }  // namespace
+
+const WindowTable kCselect2Table{
+    .name = "cselect2",
+    .caption = "스텟 계산",
+    .clientWidth = 4470,
+    .clientHeight = 2310,
+    .sizable = true,
+    .controls = kClassChooserControls,
+};
 
 WindowId statSheetWindow(CharacterClass c)
 {

@@ -1,4 +1,5 @@
-// The six skill sheets' tables: each class's sword and magic skills and the shared upgrade skills.
+// The skill cost calculator's tables: its class chooser, and the six skill sheets with each class's
+// sword and magic skills and the shared upgrade skills.
 #pragma once
 
 #include "common/window_id.h"
@@ -11,6 +12,9 @@
 #include <string_view>
 
 namespace vantor {
+
+// cselect: the class frame both choosers share, under the skill cost calculator's caption.
+extern const WindowTable kCselectTable;
 
 // What differs between the six sheets besides their skills.
 struct SheetLayout {

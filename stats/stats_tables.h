@@ -1,4 +1,5 @@
-// The six stat sheets' tables: one layout, each class's caption, size, border and level-1 texts.
+// The stat calculator's tables: its class chooser, and the six stat sheets of one layout with each
+// class's caption, size, border and level-1 texts.
 #pragma once
 
 #include "common/character_class.h"
@@ -10,6 +11,9 @@
 #include <string_view>
 
 namespace vantor {
+
+// cselect2: the class frame both choosers share, under the stat calculator's caption; sizable.
+extern const WindowTable kCselect2Table;
 
 // statcalc1 to statcalc6.
 WindowId statSheetWindow(CharacterClass c);
