@@ -17,19 +17,19 @@ using K = ControlKind;
 
 // clang-format off
 constexpr std::array<SheetLayout, 6> kSheetLayouts = {{
-    {WindowId::Skillcalc1, "워리어 스킬 비용 계산", 15900, 12540, 8535, 8760, 8280,
+    {"skillcalc1", "워리어 스킬 비용 계산", 15900, 12540, 8535, 8760, 8280,
      {240, 1680, 3120, 4560, 6000, 6720, 7440, 8160, 8880, 9600}},
-    {WindowId::Skillcalc2, "블레이더 스킬 비용 계산", 15900, 12585, 8535, 8760, 8160,
+    {"skillcalc2", "블레이더 스킬 비용 계산", 15900, 12585, 8535, 8760, 8160,
      {240, 1680, 3120, 4560, 6000, 6720, 7440, 8160, 8880, 9600}},
-    {WindowId::Skillcalc3, "위저드 스킬 비용 계산", 15945, 12540, 8535, 8760, 8160,
+    {"skillcalc3", "위저드 스킬 비용 계산", 15945, 12540, 8535, 8760, 8160,
      {240, 1680, 3120, 4560, 6000, 7080, 7800, 8520, 9240, 9960}},
-    {WindowId::Skillcalc4, "포스 아처 스킬 비용 계산", 15900, 12540, 8535, 8760, 8160,
+    {"skillcalc4", "포스 아처 스킬 비용 계산", 15900, 12540, 8535, 8760, 8160,
      {240, 1680, 3120, 4560, 6000, 7080, 7800, 8520, 9240, 9960}},
-    {WindowId::Skillcalc5, "포스 실더 스킬 비용 계산", 16080, 12570, 8655, 8880, 8160,
+    {"skillcalc5", "포스 실더 스킬 비용 계산", 16080, 12570, 8655, 8880, 8160,
      {240, 1680, 3120, 4560, 6000, 6960, 7680, 8400, 9120, 9840}},
     // "필드 오브 엑스크레이션" stands a little right of its column, clear of the long caption
     // before it.
-    {WindowId::Skillcalc6, "포스 블레이더 스킬 비용 계산", 16020, 12540, 8655, 8880, 8160,
+    {"skillcalc6", "포스 블레이더 스킬 비용 계산", 16020, 12540, 8655, 8880, 8160,
      {240, 1680, 3120, 4560, 6360, 7080, 7800, 8520, 9240, 9960}, 9, 2, 4320},
 }};
 // clang-format on
@@ -178,9 +178,9 @@ const SheetLayout &sheetLayout(CharacterClass c)
     return kSheetLayouts[indexOf(c)];
 }
 
-WindowId skillSheetWindow(CharacterClass c)
+std::string_view skillSheetName(CharacterClass c)
 {
-    return sheetLayout(c).window;
+    return sheetLayout(c).name;
 }
 
 std::string skillBoxName(int row, int box)
@@ -197,7 +197,7 @@ std::unique_ptr<GeneratedTable> skillSheetTable(CharacterClass c)
 {
     const SkillClass &skillClass = vantor::skillClass(c);
     const SheetLayout &layout = sheetLayout(c);
-    auto table = std::make_unique<GeneratedTable>(std::string(windowName(layout.window)), std::string(layout.caption),
+    auto table = std::make_unique<GeneratedTable>(std::string(layout.name), std::string(layout.caption),
                                                   layout.clientWidth, layout.clientHeight);
 
     const FrameRows skills{.frame = "Frame1",

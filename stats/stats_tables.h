@@ -3,7 +3,6 @@
 #pragma once
 
 #include "common/character_class.h"
-#include "common/window_id.h"
 #include "common/window_table.h"
 #include "stats/class_growth.h"
 
@@ -15,8 +14,8 @@ namespace vantor {
 // cselect2: the class frame both choosers share, under the stat calculator's caption; sizable.
 extern const WindowTable kCselect2Table;
 
-// statcalc1 to statcalc6.
-WindowId statSheetWindow(CharacterClass c);
+// The name of a class's sheet: statcalc1 to statcalc6.
+std::string_view statSheetName(CharacterClass c);
 
 // A sheet's table: one layout for every class, with the class's caption, size and border and
 // its level-1 texts in the boxes.

@@ -1,10 +1,8 @@
 // Drives both class choosers, the skill cost one and the stat one: their layout, their one
 // selected class, their hint on loading, their keys, and what "확인" asks of the window lifecycle.
-#include "common/class_chooser_window.h"
-#include "common/tests/ui_test_support.h"
-#include "common/window_lifecycle.h"
-#include "skillcost/skillcost_tables.h"
-#include "stats/stats_tables.h"
+#include "common/tests/window_test.h"
+#include "skillcost/skillcost_windows.h"
+#include "stats/stats_windows.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -14,34 +12,23 @@
 #include <memory>
 
 using namespace vantor;
-using vantor::testing::ModalWatchdog;
-using vantor::testing::RecordingMessenger;
-using vantor::testing::RecordingWindows;
+using vantor::testing::BuiltWindow;
 
 namespace {
-
-// What each chooser opens in the program: the class's skill sheet, the class's stat sheet.
-WindowId skillSheetOf(CharacterClass c)
-{
-    return static_cast<WindowId>(static_cast<std::size_t>(WindowId::Skillcalc1) + indexOf(c));
-}
-
-WindowId statSheetOf(CharacterClass c)
-{
-    return static_cast<WindowId>(static_cast<std::size_t>(WindowId::Statcalc1) + indexOf(c));
-}
 
 bool isStatChooser(const QString &chooser)
 {
     return chooser == QLatin1String("cselect2");
 }
 
-std::unique_ptr<ClassChooserWindow> openChooser(const QString &chooser, Windows &windows, Messenger &messenger)
+// The chooser as its folder's catalogue entry builds it; loaded unless asked not to.
+std::unique_ptr<BuiltWindow> openChooser(const QString &chooser, BuiltWindow::Load load = BuiltWindow::Load::Skip)
 {
     if (isStatChooser(chooser))
-        return std::make_unique<ClassChooserWindow>(kCselect2Table, WindowId::Cselect2, &statSheetOf, windows,
-                                                    messenger);
-    return std::make_unique<ClassChooserWindow>(kCselectTable, WindowId::Cselect, &skillSheetOf, windows, messenger);
+        return std::make_unique<BuiltWindow>(
+            [](BuiltWindow &built) { return statWindows(built.messenger, built.classChoice); }, "cselect2", load);
+    return std::make_unique<BuiltWindow>(
+        [](BuiltWindow &built) { return skillCostWindows(built.messenger, built.classChoice); }, "cselect", load);
 }
 
 // The sheets a chooser opens are named after it: skillcalc1, statcalc1.
@@ -50,15 +37,10 @@ QString sheetPrefix(const QString &chooser)
     return isStatChooser(chooser) ? QStringLiteral("statcalc") : QStringLiteral("skillcalc");
 }
 
-int choiceOf(const QString &chooser)
-{
-    return isStatChooser(chooser) ? statClassChoice() : skillClassChoice();
-}
-
+// What "확인" asks of the window lifecycle: the class's sheet to the front, the chooser gone.
 QStringList opening(const QString &chooser, int classNumber)
 {
-    const QString sheet = sheetPrefix(chooser) + QString::number(classNumber);
-    return {"load " + sheet, "show " + sheet, "hide " + chooser, "unload " + chooser};
+    return {"show " + sheetPrefix(chooser) + QString::number(classNumber), "unload " + chooser};
 }
 
 void addChooserRows()
@@ -70,12 +52,12 @@ void addChooserRows()
 
 }  // namespace
 
-class ClassChooserWindowTest : public QObject {
+class ClassChooserWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
+    void nothingChosenAtFirst_data() { addChooserRows(); }
+    void nothingChosenAtFirst();
     void controls_data();
     void controls();
     void oneClassSelectedAtATime_data();
@@ -86,21 +68,14 @@ private slots:
     void confirmOpensTheChosenSheetAndCloses();
     void enterConfirmsWhereverTheFocusIs_data();
     void enterConfirmsWhereverTheFocusIs();
-
-private:
-    ModalWatchdog watchdog;
 };
 
-void ClassChooserWindowTest::initTestCase()
+void ClassChooserWindowTest::nothingChosenAtFirst()
 {
-    // Nothing chosen since the program started.
-    QCOMPARE(int(skillClassChoice()), 0);
-    QCOMPARE(int(statClassChoice()), 0);
-}
-
-void ClassChooserWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
+    // The record a chooser is given holds 0 until its first choice; the chooser never reads it.
+    QFETCH(QString, chooser);
+    const auto built = openChooser(chooser, BuiltWindow::Load::Run);
+    QCOMPARE(int(built->classChoice), 0);
 }
 
 void ClassChooserWindowTest::controls_data()
@@ -144,9 +119,8 @@ void ClassChooserWindowTest::controls()
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
     QWidget *control = window->findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -167,13 +141,13 @@ void ClassChooserWindowTest::oneClassSelectedAtATime()
 {
     QFETCH(QString, chooser);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    auto selected = [&window] {
+    auto selected = [window] {
         QStringList names;
         for (const QRadioButton *option : window->findChildren<QRadioButton *>()) {
             if (option->isChecked())
@@ -199,9 +173,10 @@ void ClassChooserWindowTest::loadingAsksForAClass()
 {
     QFETCH(QString, chooser);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
+    const testing::RecordingMessenger &messenger = built->messenger;
     // Nothing happens before the window manager runs the load handler.
     QVERIFY(windows.calls.isEmpty());
     QVERIFY(messenger.messages.empty());
@@ -230,11 +205,12 @@ void ClassChooserWindowTest::confirmOpensTheChosenSheetAndCloses()
     QFETCH(QString, chooser);
     QFETCH(int, option);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
+    const testing::RecordingMessenger &messenger = built->messenger;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     if (option >= 0) {
         auto *chosen = window->findChild<QRadioButton *>(QStringLiteral("op(%1)").arg(option));
         QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(chosen->width() - 2, chosen->height() / 2));
@@ -246,7 +222,7 @@ void ClassChooserWindowTest::confirmOpensTheChosenSheetAndCloses()
 
     const int classNumber = option < 0 ? 1 : option + 1;
     QCOMPARE(windows.calls, opening(chooser, classNumber));
-    QCOMPARE(choiceOf(chooser), classNumber);
+    QCOMPARE(int(built->classChoice), classNumber);
     QVERIFY(messenger.messages.empty());
 }
 
@@ -294,10 +270,11 @@ void ClassChooserWindowTest::enterConfirmsWhereverTheFocusIs()
     QFETCH(QString, keys);
     QFETCH(int, opened);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
-    testing::pressKeys(window.get(), focused, keys);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
+    const testing::RecordingMessenger &messenger = built->messenger;
+    testing::pressKeys(window, focused, keys);
     if (QTest::currentTestFailed())
         return;
 

@@ -63,21 +63,20 @@ public:
     std::function<void()> onMessage;
 };
 
-// Records what a window asks of the window lifecycle, in order: "load skillcalc2".
+// Records what a window asks of the window lifecycle, in order: "show skillcalc2".
 class RecordingWindows final : public Windows {
 public:
-    void load(WindowId id) override { record("load", id); }
-    void show(WindowId id) override { record("show", id); }
-    void hide(WindowId id) override { record("hide", id); }
-    void unload(WindowId id) override { record("unload", id); }
-    bool isLoaded(WindowId) const override { return false; }
+    void load(std::string_view window) override { record("load", window); }
+    void show(std::string_view window) override { record("show", window); }
+    void hide(std::string_view window) override { record("hide", window); }
+    void unload(std::string_view window) override { record("unload", window); }
 
     QStringList calls;
 
 private:
-    void record(const char *what, WindowId id)
+    void record(const char *what, std::string_view window)
     {
-        calls << QString::fromLatin1(what) + QLatin1Char(' ') + toQString(windowName(id));
+        calls << QString::fromLatin1(what) + QLatin1Char(' ') + toQString(window);
     }
 };
 

@@ -2,8 +2,8 @@
 // controls by name.
 #include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
-#include "damage/calculator_window.h"
-#include "damage/combocalc_window.h"
+#include "common/tests/window_test.h"
+#include "damage/damage_windows.h"
 #include "damage/tests/cdamage_cases.h"
 #include "damage/tests/hp_absorb_cases.h"
 #include "damage/tests/level_penalty_cases.h"
@@ -23,7 +23,7 @@
 using namespace vantor;
 using vantor::testing::addControlRow;
 using vantor::testing::asShown;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
 
@@ -34,17 +34,12 @@ QString lines(const QStringList &shown)
     return shown.join(QStringLiteral("\r\n"));
 }
 
-std::unique_ptr<FormWindow> openWindow(const QString &name, Messenger &messenger)
+// The window as its catalogue entry builds it.
+std::unique_ptr<BuiltWindow> openWindow(const QString &name)
 {
-    if (name == QLatin1String("cdamage"))
-        return makeCdamageWindow(messenger);
-    if (name == QLatin1String("m_penalty"))
-        return makeMPenaltyWindow(messenger, level_penalty_cases::kArticle);
-    if (name == QLatin1String("absorb"))
-        return makeAbsorbWindow(messenger);
-    if (name == QLatin1String("combocalc"))
-        return std::make_unique<CombocalcWindow>(messenger);
-    qFatal("no window %s", qPrintable(name));
+    return std::make_unique<BuiltWindow>(
+        [](BuiltWindow &built) { return damageWindows(built.messenger, level_penalty_cases::kArticle); },
+        name.toStdString());
 }
 
 const char *resultBoxOf(const QString &window)
@@ -105,11 +100,10 @@ const QString kRotationSlots1And8
 
 }  // namespace
 
-class DamageWindowsTest : public QObject {
+class DamageWindowsTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void cdamageControls_data();
     void cdamageControls() { checkControls(QStringLiteral("cdamage")); }
     void mPenaltyControls_data();
@@ -135,13 +129,7 @@ private slots:
 private:
     // One row of a window's control table against the window, built as its factory builds it.
     static void checkControls(const QString &window);
-    ModalWatchdog watchdog;
 };
-
-void DamageWindowsTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
 
 // The rows of the skill damage, penalty and absorb windows and of the rotation window, in twips
 // relative to the frame for the controls inside one.
@@ -264,8 +252,8 @@ void DamageWindowsTest::checkControls(const QString &window)
 {
     QFETCH(QString, text);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
     testing::checkControlRow(*shown);
     // A default wider than its box (less its frame and margins) shows its leading digits, not
     // its last ones.
@@ -312,16 +300,17 @@ void DamageWindowsTest::calculateWritesTheResult()
     QFETCH(QStringList, actions);
     QFETCH(QString, expected);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
+    const RecordingMessenger &messenger = built->messenger;
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
     for (const QString &action : actions)
         act(*shown, action);
 
     testing::pressAndCheckResult(*shown, "Command1", resultBoxOf(window), messenger, expected);
     if (actions.isEmpty() || actions == QStringList{"Command4"})
-        testing::saveSnapshot(shown.get());
+        testing::saveSnapshot(shown);
 }
 
 void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
@@ -380,8 +369,9 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas()
     QFETCH(QStringList, actions);
     QFETCH(QString, message);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
+    const RecordingMessenger &messenger = built->messenger;
     for (const QString &action : actions)
         act(*shown, action);
     shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->setPlainText(QStringLiteral("지난 결과"));
@@ -416,8 +406,9 @@ void DamageWindowsTest::enterInABoxCalculates()
     QFETCH(QString, box);
     QFETCH(QString, expected);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
+    const RecordingMessenger &messenger = built->messenger;
     for (const QString &action : actions)
         act(*shown, action);
 
@@ -443,10 +434,11 @@ void DamageWindowsTest::pastedNumbersReadAsTyped()
     QFETCH(QString, pasted);
     QFETCH(QString, typed);
 
-    RecordingMessenger messenger;
-    const auto window = makeCdamageWindow(messenger);
+    const auto built = openWindow(QStringLiteral("cdamage"));
+    FormWindow *window = built->window();
+    const RecordingMessenger &messenger = built->messenger;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *defence = window->findChild<QLineEdit *>("Text11");  // 몬스터 방어
     auto *result = window->findChild<QPlainTextEdit *>("Text5");
     auto *calculate = window->findChild<QPushButton *>("Command1");
@@ -470,11 +462,11 @@ void DamageWindowsTest::pastedNumbersReadAsTyped()
 
 void DamageWindowsTest::enterOnAFocusedButtonPressesIt()
 {
-    RecordingMessenger messenger;
-    const auto window = makeCdamageWindow(messenger);
-    QSignalSpy unload(window.get(), &FormWindow::unloadRequested);
+    const auto built = openWindow(QStringLiteral("cdamage"));
+    FormWindow *window = built->window();
+    QSignalSpy unload(window, &FormWindow::unloadRequested);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
     auto *calculate = window->findChild<QPushButton *>("Command1");
     calculate->setFocus();
@@ -490,8 +482,9 @@ void DamageWindowsTest::enterOnAFocusedButtonPressesIt()
 
 void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
 {
-    RecordingMessenger messenger;
-    CombocalcWindow window(messenger);
+    const auto built = openWindow(QStringLiteral("combocalc"));
+    FormWindow &window = **built;
+    const RecordingMessenger &messenger = built->messenger;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *tickAll = window.findChild<QPushButton *>("Command4");
@@ -525,8 +518,9 @@ void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
 
 void DamageWindowsTest::zeroButtonEmptiesTheSlotsAndKeepsTheTicks()
 {
-    RecordingMessenger messenger;
-    CombocalcWindow window(messenger);
+    const auto built = openWindow(QStringLiteral("combocalc"));
+    FormWindow &window = **built;
+    const RecordingMessenger &messenger = built->messenger;
     for (const char *action : {"sk(2)", "sk(9)", "Text44=1234", "Text43=7", "Text37=45", "cool(5)=abc"})
         act(window, QString::fromLatin1(action));
     window.findChild<QPlainTextEdit *>("text1")->setPlainText(QStringLiteral("지난 결과"));
@@ -566,8 +560,8 @@ void DamageWindowsTest::boxesAreAnnouncedWithTheirLabels()
     QFETCH(QString, box);
     QFETCH(QString, boxName);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
     auto name = [&](const QString &control) {
         return QAccessible::queryAccessibleInterface(shown->findChild<QWidget *>(control))->text(QAccessible::Name);
     };

@@ -1,6 +1,7 @@
 // Drives the honor rank window as a player does: its layout, the rank lists, calculate and close.
 #include "common/tests/ui_test_support.h"
-#include "honor/honor_window.h"
+#include "common/tests/window_test.h"
+#include "honor/honor_windows.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -15,7 +16,7 @@
 
 using namespace vantor;
 using vantor::testing::addControlRow;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
 
@@ -41,16 +42,8 @@ QStringList numbers(int first, int last)
 }
 
 // Built and loaded as the window manager does when the menu opens the calculator.
-struct OpenWindow {
-    RecordingMessenger messenger;
-    std::unique_ptr<HonorWindow> window;
-
-    OpenWindow() : window(std::make_unique<HonorWindow>(messenger)) { window->loadHandler(); }
-    template <typename T>
-    T *get(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
+struct OpenWindow : BuiltWindow {
+    OpenWindow() : BuiltWindow([](BuiltWindow &built) { return honorWindows(built.messenger); }, "honor") {}
     QComboBox *currentRank() const { return get<QComboBox>("Combo1"); }
     QLineEdit *points() const { return get<QLineEdit>("Text1"); }
     QComboBox *targetRank() const { return get<QComboBox>("Combo2"); }
@@ -59,11 +52,10 @@ struct OpenWindow {
 
 }  // namespace
 
-class HonorWindowTest : public QObject {
+class HonorWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void controls_data();
     void controls();
     void loadFillsTheListsAndKeepsTheirTexts();
@@ -75,15 +67,7 @@ private slots:
     void enterInAnInputCalculates_data();
     void enterInAnInputCalculates();
     void inputsAreAnnouncedWithTheirLabels();
-
-private:
-    ModalWatchdog watchdog;
 };
-
-void HonorWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
 
 void HonorWindowTest::controls_data()
 {
@@ -103,8 +87,8 @@ void HonorWindowTest::controls_data()
 void HonorWindowTest::controls()
 {
     OpenWindow open;
-    testing::checkControlRow(*open.window);
-    if (auto *box = open.window->findChild<QPlainTextEdit *>(QTest::currentDataTag()))
+    testing::checkControlRow(*open);
+    if (auto *box = open->findChild<QPlainTextEdit *>(QTest::currentDataTag()))
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
@@ -124,12 +108,12 @@ void HonorWindowTest::loadFillsTheListsAndKeepsTheirTexts()
 void HonorWindowTest::typedRanksStayAsTypedAndAreNeverAdded()
 {
     OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window()));
 
     // "1" begins items of the target list ("10" to "19"); the box still holds just the "1", as a
     // player typing into the focused list sees it.
-    open.window->activateWindow();
+    open->activateWindow();
     open.targetRank()->setFocus();
     QTRY_VERIFY(open.targetRank()->lineEdit()->hasFocus());
     retype(open.targetRank()->lineEdit(), QStringLiteral("1"));
@@ -173,16 +157,16 @@ void HonorWindowTest::calculateWritesTheThreeLines()
     QFETCH(QString, expected);
 
     OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window()));
     retype(open.currentRank()->lineEdit(), current);
     retype(open.points(), points);
     retype(open.targetRank()->lineEdit(), target);
     open.result()->setPlainText(QStringLiteral("지난 결과"));
 
-    testing::pressAndCheckResult(*open.window, "Command1", "Text2", open.messenger, expected);
+    testing::pressAndCheckResult(*open, "Command1", "Text2", open.messenger, expected);
     if (QTest::currentDataTag() == QLatin1String("defaults"))
-        testing::saveSnapshot(open.window.get());
+        testing::saveSnapshot(open.window());
 }
 
 void HonorWindowTest::refusedLeavesEverythingAsItWas_data()
@@ -224,7 +208,7 @@ void HonorWindowTest::refusedLeavesEverythingAsItWas()
     open.result()->setPlainText(QStringLiteral("지난 결과"));
 
     // The three inputs, both lists with their items and the result, all as they were.
-    testing::pressAndCheckRefused(*open.window, "Command1", open.messenger, message);
+    testing::pressAndCheckRefused(*open, "Command1", open.messenger, message);
 }
 
 void HonorWindowTest::enterInAnInputCalculates_data()
@@ -240,7 +224,7 @@ void HonorWindowTest::enterInAnInputCalculates()
     QFETCH(QString, name);
 
     OpenWindow open;
-    QWidget *input = open.window->findChild<QWidget *>(name);
+    QWidget *input = open->findChild<QWidget *>(name);
     if (auto *list = qobject_cast<QComboBox *>(input))
         input = list->lineEdit();
     QTest::keyClick(input, Qt::Key_Return);
@@ -260,8 +244,8 @@ void HonorWindowTest::inputsAreAnnouncedWithTheirLabels()
     // A drop-down list is announced by its text here, with the label that names it (and its
     // frame) as its labels.
     QStringList labels;
-    for (const auto &relation :
-         QAccessible::queryAccessibleInterface(open.get<QWidget>("Combo2"))->relations(QAccessible::Label))
+    for (const auto &relation : QAccessible::queryAccessibleInterface(open.get<QWidget>(QStringLiteral("Combo2")))
+                                    ->relations(QAccessible::Label))
         labels << relation.first->object()->objectName();
     QVERIFY2(labels.contains(QStringLiteral("Label3")), qPrintable(labels.join(QLatin1Char(' '))));
 }

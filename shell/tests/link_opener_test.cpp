@@ -82,10 +82,11 @@ private slots:
     void aRefusedAddressStartsNothing();
 
 private:
-    QLabel *link(const char *name) const { return m_windows->window(WindowId::Main)->findChild<QLabel *>(name); }
+    QLabel *link(const char *name) const { return m_windows->window("main")->findChild<QLabel *>(name); }
 
     RecordingMessenger m_messenger;
     std::unique_ptr<SystemLinkOpener> m_links;
+    ClassChoices m_classChoices;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<WindowManager> m_windows;
     testing::ModalWatchdog m_watchdog;
@@ -101,10 +102,9 @@ void LinkOpenerTest::init()
 {
     m_messenger.messages.clear();
     m_links = std::make_unique<SystemLinkOpener>();
-    m_services = std::make_unique<Services>(Services{m_messenger, *m_links, kTestAddresses});
-    m_windows = std::make_unique<WindowManager>([] {});
-    registerWindows(*m_windows, *m_services);
-    m_windows->show(WindowId::Main);
+    m_services = std::make_unique<Services>(Services{m_messenger, *m_links, kTestAddresses, m_classChoices});
+    m_windows = std::make_unique<WindowManager>(suiteCatalogue(*m_services), [] {});
+    m_windows->show("main");
 }
 
 void LinkOpenerTest::cleanup()

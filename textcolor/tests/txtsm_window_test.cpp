@@ -1,6 +1,7 @@
 // Drives the chat text colour preview as a player does: its layout, the show and close buttons.
 #include "common/tests/ui_test_support.h"
-#include "textcolor/txtsm_window.h"
+#include "common/tests/window_test.h"
+#include "textcolor/textcolor_windows.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -13,7 +14,7 @@
 
 using namespace vantor;
 using vantor::testing::addControlRow;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
 
@@ -23,16 +24,12 @@ const QString kDefaultText = QStringLiteral("#*#*#*#*#*#*");
 const QColor kBlack(0, 0, 0);
 
 // Built and loaded as the window manager does when the menu opens the preview.
-struct OpenWindow {
-    RecordingMessenger messenger;
-    std::unique_ptr<TxtsmWindow> window;
-
-    OpenWindow() : window(std::make_unique<TxtsmWindow>(messenger)) { window->loadHandler(); }
-    QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QLineEdit *text() const { return box("Text1"); }
-    QLineEdit *colourNumber() const { return box("Text2"); }
-    QLineEdit *preview() const { return box("Text3"); }
-    void show() const { QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton); }
+struct OpenWindow : BuiltWindow {
+    OpenWindow() : BuiltWindow([](BuiltWindow &built) { return textColourWindows(built.messenger); }, "txtsm") {}
+    QLineEdit *text() const { return get<QLineEdit>(QStringLiteral("Text1")); }
+    QLineEdit *colourNumber() const { return get<QLineEdit>(QStringLiteral("Text2")); }
+    QLineEdit *preview() const { return get<QLineEdit>(QStringLiteral("Text3")); }
+    void pressShow() const { QTest::mouseClick(get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton); }
     QColor previewColour() const { return preview()->palette().color(QPalette::Text); }
     QColor previewBackground() const { return preview()->palette().color(QPalette::Base); }
 };
@@ -51,11 +48,10 @@ int pixelsOf(QWidget *box, const QColor &colour)
 
 }  // namespace
 
-class TxtsmWindowTest : public QObject {
+class TxtsmWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void controls_data();
     void controls();
     void opensWithItsDefaults();
@@ -66,15 +62,7 @@ private slots:
     void refusedLeavesThePreviewAsItWas_data();
     void refusedLeavesThePreviewAsItWas();
     void enterInABoxShows();
-
-private:
-    ModalWatchdog watchdog;
 };
-
-void TxtsmWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
 
 void TxtsmWindowTest::controls_data()
 {
@@ -94,7 +82,7 @@ void TxtsmWindowTest::controls_data()
 void TxtsmWindowTest::controls()
 {
     OpenWindow open;
-    testing::checkControlRow(*open.window);
+    testing::checkControlRow(*open);
 }
 
 void TxtsmWindowTest::opensWithItsDefaults()
@@ -132,7 +120,7 @@ void TxtsmWindowTest::showWritesTheTextBoldInItsColour()
     retype(open.text(), text);
     retype(open.colourNumber(), number);
 
-    open.show();
+    open.pressShow();
 
     QVERIFY(open.messenger.messages.empty());
     QCOMPARE(open.preview()->text(), text);
@@ -146,19 +134,19 @@ void TxtsmWindowTest::showWritesTheTextBoldInItsColour()
 void TxtsmWindowTest::previewIsDrawnInItsColourOnBlack()
 {
     OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window()));
     retype(open.text(), QStringLiteral("■■■■ 글자색"));
     retype(open.colourNumber(), QStringLiteral("3"));
     const QColor green(33, 208, 0);
     QCOMPARE(pixelsOf(open.preview(), green), 0);
 
-    open.show();
+    open.pressShow();
 
     // The glyphs carry the colour itself (not only blends of it), and the box stays black.
     QVERIFY(pixelsOf(open.preview(), green) > 20);
     QVERIFY(pixelsOf(open.preview(), kBlack) > open.preview()->width() * open.preview()->height() / 2);
-    testing::saveSnapshot(open.window.get());
+    testing::saveSnapshot(open.window());
 }
 
 void TxtsmWindowTest::textTakesAtMost79Characters()
@@ -168,7 +156,7 @@ void TxtsmWindowTest::textTakesAtMost79Characters()
     retype(open.text(), typed);
     QCOMPARE(open.text()->text(), typed.left(79));
 
-    open.show();
+    open.pressShow();
 
     QCOMPARE(open.preview()->text(), typed.left(79));
 }
@@ -194,11 +182,11 @@ void TxtsmWindowTest::refusedLeavesThePreviewAsItWas()
 
     OpenWindow open;
     retype(open.colourNumber(), QStringLiteral("3"));
-    open.show();
+    open.pressShow();
     retype(open.text(), QStringLiteral("새 글"));
     retype(open.colourNumber(), number);
 
-    testing::pressAndCheckRefused(*open.window, "Command1", open.messenger, message);
+    testing::pressAndCheckRefused(*open, "Command1", open.messenger, message);
     // The preview keeps the text of the last one shown, in its colour and bold.
     QCOMPARE(open.preview()->text(), kDefaultText);
     QCOMPARE(open.previewColour(), QColor(33, 208, 0));
