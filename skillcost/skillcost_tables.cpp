@@ -161,6 +161,77 @@ std::string arrayName(std::string_view array, int row, int box)
     return std::string(array) + std::to_string(row + 1) + "(" + std::to_string(box) + ")";
 }
 
+// Frame1: the class's sword and magic skills, a row of boxes for each rank.
+void addSkillFrame(GeneratedTable &table, const SheetLayout &layout, const SkillClass &skillClass)
+{
+    const FrameRows skills{.frame = "Frame1",
+                           .width = layout.frame1Width,
+                           .columns = kFrame1Columns,
+                           .labelNames = kFrame1LabelNames,
+                           .labelTops = layout.frame1LabelTops,
+                           .boxName = &skillBoxName,
+                           .offGridRow = layout.offGridRow,
+                           .offGridBox = layout.offGridBox,
+                           .offGridLeft = layout.offGridLeft};
+    table.add({.kind = K::Frame,
+               .name = skills.frame,
+               .rect = {120, kFrameTop, skills.width, kFrameHeight},
+               .text = "소드, 매직 스킬"});
+    for (int row = 0; row < kRankCount; ++row) {
+        std::vector<std::string_view> captions;
+        for (const PricedSkill &skill : skillClass.rows[static_cast<std::size_t>(row)])
+            captions.push_back(skill.caption);
+        addRow(table, skills, row, captions);
+    }
+}
+
+// Frame2: the upgrade skills every class shares, as many of them as each rank offers.
+void addUpgradeFrame(GeneratedTable &table, const SheetLayout &layout)
+{
+    const FrameRows upgrades{.frame = "Frame2",
+                             .width = kFrame2Width,
+                             .columns = kFrame2Columns,
+                             .labelNames = kFrame2LabelNames,
+                             .labelTops = kFrame2LabelTops,
+                             .boxName = &upgradeBoxName};
+    table.add({.kind = K::Frame,
+               .name = upgrades.frame,
+               .rect = {layout.frame2Left, kFrameTop, upgrades.width, kFrameHeight},
+               .text = "업그레이드 스킬"});
+    for (int row = 0; row < kRankCount; ++row) {
+        std::vector<std::string_view> captions;
+        for (int box = 0; box < upgradeBoxCount(row); ++box)
+            captions.push_back(kUpgradeSkills[static_cast<std::size_t>(box)].caption);
+        addRow(table, upgrades, row, captions);
+    }
+}
+
+// The buttons along the bottom, and the result box under Frame2.
+void addButtonsAndResult(GeneratedTable &table, const SheetLayout &layout)
+{
+    constexpr int top = 11760;
+    constexpr int height = 495;
+    struct Button {
+        std::string_view name;
+        int left;
+        std::string_view caption;
+    };
+    for (const Button &button :
+         {Button{"Command1", 120, "계산하기"}, Button{"Command2", 2040, "업글스킬 자동체크 (소드 스킬 계열)"},
+          Button{"Command3", 3960, "업글스킬 자동체크 (매직 스킬 계열)"}, Button{"Command4", 5880, "닫기"}})
+        table.add(
+            {.kind = K::Button, .name = button.name, .rect = {button.left, top, 1695, height}, .text = button.caption});
+    table.add({.kind = K::PictureButton,
+               .name = "Command5",
+               .rect = {layout.command5Left, top, 375, height},
+               .picture = Picture::EmptyBox,
+               .accessibleName = "모두 지우기"});
+    table.add({.kind = K::MultiLineTextBox,
+               .name = "Text1",
+               .rect = {layout.frame2Left, 11640, kFrame2Width, 735},
+               .accessibleName = "계산 결과"});
+}
+
 }  // namespace
 
 const WindowTable kCselectTable{
@@ -195,71 +266,12 @@ std::string upgradeBoxName(int row, int box)
 
 std::unique_ptr<GeneratedTable> skillSheetTable(CharacterClass c)
 {
-    const SkillClass &skillClass = vantor::skillClass(c);
     const SheetLayout &layout = sheetLayout(c);
     auto table = std::make_unique<GeneratedTable>(std::string(layout.name), std::string(layout.caption),
                                                   layout.clientWidth, layout.clientHeight);
-
-    const FrameRows skills{.frame = "Frame1",
-                           .width = layout.frame1Width,
-                           .columns = kFrame1Columns,
-                           .labelNames = kFrame1LabelNames,
-                           .labelTops = layout.frame1LabelTops,
-                           .boxName = &skillBoxName,
-                           .offGridRow = layout.offGridRow,
-                           .offGridBox = layout.offGridBox,
-                           .offGridLeft = layout.offGridLeft};
-    table->add({.kind = K::Frame,
-                .name = skills.frame,
-                .rect = {120, kFrameTop, skills.width, kFrameHeight},
-                .text = "소드, 매직 스킬"});
-    for (int row = 0; row < kRankCount; ++row) {
-        std::vector<std::string_view> captions;
-        for (const PricedSkill &skill : skillClass.rows[static_cast<std::size_t>(row)])
-            captions.push_back(skill.caption);
-        addRow(*table, skills, row, captions);
-    }
-
-    const FrameRows upgrades{.frame = "Frame2",
-                             .width = kFrame2Width,
-                             .columns = kFrame2Columns,
-                             .labelNames = kFrame2LabelNames,
-                             .labelTops = kFrame2LabelTops,
-                             .boxName = &upgradeBoxName};
-    table->add({.kind = K::Frame,
-                .name = upgrades.frame,
-                .rect = {layout.frame2Left, kFrameTop, upgrades.width, kFrameHeight},
-                .text = "업그레이드 스킬"});
-    for (int row = 0; row < kRankCount; ++row) {
-        std::vector<std::string_view> captions;
-        for (int box = 0; box < upgradeBoxCount(row); ++box)
-            captions.push_back(kUpgradeSkills[static_cast<std::size_t>(box)].caption);
-        addRow(*table, upgrades, row, captions);
-    }
-
-    constexpr int buttonTop = 11760;
-    constexpr int buttonHeight = 495;
-    // clang-format off
-    table->add({.kind = K::Button, .name = "Command1", .rect = {120, buttonTop, 1695, buttonHeight}, .text = "계산하기"});
-    table->add({.kind = K::Button,
-                .name = "Command2",
-                .rect = {2040, buttonTop, 1695, buttonHeight},
-                .text = "업글스킬 자동체크 (소드 스킬 계열)"});
-    table->add({.kind = K::Button,
-                .name = "Command3",
-                .rect = {3960, buttonTop, 1695, buttonHeight},
-                .text = "업글스킬 자동체크 (매직 스킬 계열)"});
-    table->add({.kind = K::Button, .name = "Command4", .rect = {5880, buttonTop, 1695, buttonHeight}, .text = "닫기"});
-    table->add({.kind = K::PictureButton,
-                .name = "Command5",
-                .rect = {layout.command5Left, buttonTop, 375, buttonHeight},
-                .picture = Picture::EmptyBox,
-                .accessibleName = "모두 지우기"});
-    table->add({.kind = K::MultiLineTextBox,
-                .name = "Text1",
-                .rect = {layout.frame2Left, 11640, kFrame2Width, 735},
-                .accessibleName = "계산 결과"});
-    // clang-format on
+    addSkillFrame(*table, layout, skillClass(c));
+    addUpgradeFrame(*table, layout);
+    addButtonsAndResult(*table, layout);
     return table;
 }
 

@@ -4,23 +4,21 @@
 // VANTOR_MONKEY_SEED picks the seed (a failure prints it, with the events that led there) and
 // VANTOR_MONKEY_EVENTS the number of events: VANTOR_MONKEY_SEED=7 VANTOR_MONKEY_EVENTS=200000
 // ./build/dev/shell/tests/monkey_test replays or lengthens a run.
-#include "common/class_chooser_table.h"
 #include "common/clickable_label.h"
 #include "common/form_window.h"
 #include "common/qt_text.h"
 #include "common/tests/ui_test_support.h"
-#include "damage/hp_absorb.h"
-#include "damage/level_penalty.h"
-#include "damage/rotation.h"
-#include "damage/skill_damage.h"
-#include "honor/honor_rank.h"
+#include "damage/tests/damage_messages.h"
+#include "honor/tests/honor_cases.h"
 #include "shell/link_launch.h"
 #include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
 #include "skillcost/skillcost_tables.h"
+#include "skillcost/tests/skillcost_messages.h"
 #include "stats/stat_sheet.h"
 #include "stats/stats_tables.h"
-#include "textcolor/chat_colours.h"
+#include "stats/tests/stats_messages.h"
+#include "textcolor/tests/colour_number_cases.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -61,35 +59,32 @@ bool boxesWriteEachOther(WindowName id)
     return std::ranges::any_of(kAllClasses, [id](CharacterClass c) { return statSheetName(c) == id; });
 }
 
-using Messages = QHash<QString, MessageKind>;
-
-// Every message a window may show, from the calculations and windows themselves, with its icon:
-// rejected input an error, hints and notices information.
-std::map<WindowName, Messages> messagesByWindow()
+// Every message a window may show, with its icon: rejected input an error, hints and notices
+// information. Each tool folder's tests give its windows'; the menu's are the shell's.
+testing::MessagesByWindow messagesByWindow()
 {
-    std::map<WindowName, Messages> allowed;
-    auto add = [&](WindowName id, const auto &texts, MessageKind kind = MessageKind::Error) {
-        for (const auto &text : texts)
-            allowed[id].insert(toQString(text), kind);
-    };
-    add("main",
-        std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
-                   linkNotOpenedMessage(kTestAddresses.guildCafe)},
-        MessageKind::Information);
-    add("cdamage", skillDamageMessages());
-    add("m_penalty", levelPenaltyMessages());
-    add("absorb", hpAbsorbMessages());
-    add("combocalc", rotationMessages());
-    add("cselect", std::array{kChooserHint}, MessageKind::Information);
-    add("cselect2", std::array{kChooserHint}, MessageKind::Information);
-    for (CharacterClass c : kAllClasses) {
-        allowed[skillSheetName(c)];  // the skill sheets show no message
-        for (std::size_t b = 0; b < kSheetBoxCount; ++b)
-            add(statSheetName(c), std::array{belowZeroMessage(static_cast<SheetBox>(b))});
-    }
-    add("honor", honorMessages(kHonorTables));
-    add("txtsm", colourNumberMessages());
+    testing::MessagesByWindow allowed;
+    for (testing::MessagesByWindow folder :
+         {testing::damageMessages(), testing::skillCostMessages(), testing::statMessages(), testing::honorMessages(),
+          testing::textColourMessages()})
+        allowed.merge(folder);
+    allowed["main"].add(std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
+                                   linkNotOpenedMessage(kTestAddresses.guildCafe)},
+                        MessageKind::Information);
     return allowed;
+}
+
+// Whether the message is one of those, with its icon.
+bool isOneOf(const std::vector<const testing::WindowMessages *> &allowed, const QString &text, MessageKind kind)
+{
+    return std::ranges::any_of(allowed, [&](const testing::WindowMessages *messages) {
+        const auto found = messages->texts.constFind(text);
+        if (found != messages->texts.constEnd())
+            return found.value() == kind;
+        return kind == MessageKind::Error
+            && std::ranges::any_of(messages->shapes,
+                                   [&text](const QRegularExpression &shape) { return shape.match(text).hasMatch(); });
+    });
 }
 
 // The controls of one window instance: those the monkey plays on, and the boxes it watches.
@@ -188,8 +183,8 @@ public:
     std::pair<qsizetype, qsizetype> distinctMessages() const
     {
         QSet<QString> all;
-        for (const auto &[id, texts] : m_allowed) {
-            for (const QString &text : texts.keys())
+        for (const auto &[id, messages] : m_allowed) {
+            for (const QString &text : messages.texts.keys())
                 all.insert(text);
         }
         QSet<QString> shown;
@@ -207,6 +202,16 @@ public:
     }
     std::size_t reachedCount() const { return m_reached.size(); }
     std::size_t windowCount() const { return catalogue().size(); }
+    // The windows whose own messages no folder's tests give.
+    QStringList withoutMessages() const
+    {
+        QStringList names;
+        for (const WindowEntry &entry : catalogue()) {
+            if (!m_allowed.contains(entry.name))
+                names << toQString(entry.name);
+        }
+        return names;
+    }
     QString failure() const
     {
         return m_failure + QStringLiteral("\nlast events:\n  ")
@@ -491,12 +496,12 @@ private:
         // a calculator typed into (its buttons may set them: the rotation's "0" does).
         const Snapshot after = snapshot();
         m_lastSeen = after;
-        Messages allowed = m_allowed[id];
+        std::vector<const testing::WindowMessages *> allowed{&m_allowed.at(std::string(id))};
         for (const auto &[other, state] : after) {
             const auto earlier = before.find(other);
             const bool same = earlier != before.end() && earlier->second.first == state.first;
             if (!same) {
-                allowed.insert(m_allowed[other]);  // newly opened: its load handler may speak
+                allowed.push_back(&m_allowed.at(std::string(other)));  // newly opened: its load handler may speak
                 continue;
             }
             const QList<QWidget *> &watched = m_controls[other].watched;
@@ -516,10 +521,9 @@ private:
         for (std::size_t i = messagesBefore; i < m_messenger.messages.size(); ++i) {
             const QString text = toQString(m_messenger.messages[i].text);
             const MessageKind kind = m_messenger.messages[i].kind;
-            if (!allowed.contains(text))
-                return fail(QStringLiteral("a message not of %1: \"%2\"").arg(toQString(id), text));
-            if (allowed.value(text) != kind)
-                return fail(QStringLiteral("a message with the other icon: \"%1\"").arg(text));
+            if (!isOneOf(allowed, text, kind))
+                return fail(
+                    QStringLiteral("a message not of %1, or with the other icon: \"%2\"").arg(toQString(id), text));
         }
 
         const bool anyLoaded = std::ranges::any_of(
@@ -533,7 +537,7 @@ private:
     }
 
     std::mt19937_64 m_random;
-    std::map<WindowName, Messages> m_allowed;
+    testing::MessagesByWindow m_allowed;
     testing::SuiteFixture m_suite{{.addresses = kTestAddresses}};
     testing::RecordingMessenger &m_messenger = m_suite.messenger;
     testing::RecordingLinks &m_links = m_suite.links;
@@ -608,6 +612,7 @@ void MonkeyTest::randomEventsBreakNothing()
     clock.start();
     {
         Monkey monkey(seed);
+        QVERIFY2(monkey.withoutMessages().isEmpty(), qPrintable(monkey.withoutMessages().join(QLatin1Char(' '))));
         const auto where = [&] { return QStringLiteral("seed %1 ").arg(seed) + monkey.failure(); };
         while (monkey.events() < events)
             QVERIFY2(monkey.step(), qPrintable(where()));
