@@ -1,5 +1,5 @@
-// Drives both class choosers, the skill cost one and the stat one: their layout, their one
-// selected class, their hint on loading, their keys, and what "확인" asks of the window lifecycle.
+// Drives both class choosers, the skill cost one and the stat one: their one selected class,
+// their hint on loading, their keys, and what "확인" asks of the window lifecycle and records.
 #include "common/tests/window_test.h"
 #include "skillcost/skillcost_windows.h"
 #include "stats/stats_windows.h"
@@ -26,9 +26,9 @@ std::unique_ptr<BuiltWindow> openChooser(const QString &chooser, BuiltWindow::Lo
 {
     if (isStatChooser(chooser))
         return std::make_unique<BuiltWindow>(
-            [](BuiltWindow &built) { return statWindows(built.messenger, built.classChoice); }, "cselect2", load);
+            [](BuiltWindow &built) { return statWindows(built.messages, built.classChoice); }, "cselect2", load);
     return std::make_unique<BuiltWindow>(
-        [](BuiltWindow &built) { return skillCostWindows(built.messenger, built.classChoice); }, "cselect", load);
+        [](BuiltWindow &built) { return skillCostWindows(built.messages, built.classChoice); }, "cselect", load);
 }
 
 // The sheets a chooser opens are named after it: skillcalc1, statcalc1.
@@ -58,8 +58,6 @@ class ClassChooserWindowTest : public testing::WindowTest {
 private slots:
     void nothingChosenAtFirst_data() { addChooserRows(); }
     void nothingChosenAtFirst();
-    void controls_data();
-    void controls();
     void oneClassSelectedAtATime_data();
     void oneClassSelectedAtATime();
     void loadingAsksForAClass_data();
@@ -76,60 +74,6 @@ void ClassChooserWindowTest::nothingChosenAtFirst()
     QFETCH(QString, chooser);
     const auto built = openChooser(chooser, BuiltWindow::Load::Run);
     QCOMPARE(int(built->classChoice), 0);
-}
-
-void ClassChooserWindowTest::controls_data()
-{
-    QTest::addColumn<QString>("chooser");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-
-    // clang-format off
-    const struct {
-        const char *name;
-        const char *caption;
-        QRect geometry;
-    } controls[] = {
-        {"Frame1", "직업 선택", QRect(8, 8, 281, 97)},
-        {"op(0)", "워리어", QRect(16, 32, 73, 17)},
-        {"op(1)", "블레이더", QRect(96, 32, 73, 17)},
-        {"op(2)", "위저드", QRect(176, 32, 73, 17)},
-        {"op(3)", "포스 아처", QRect(16, 64, 73, 17)},
-        {"op(4)", "포스 실더", QRect(96, 64, 73, 17)},
-        {"op(5)", "포스 블레이더", QRect(176, 64, 97, 17)},
-        {"Command1", "확인", QRect(88, 120, 121, 25)},
-    };
-    // clang-format on
-    for (const char *chooser : {"cselect", "cselect2"}) {
-        for (const auto &control : controls) {
-            const bool inFrame = control.name[0] == 'o';
-            QTest::addRow("%s %s", chooser, control.name) << chooser << control.name << (inFrame ? "Frame1" : chooser)
-                                                          << QString::fromUtf8(control.caption) << control.geometry;
-        }
-    }
-}
-
-void ClassChooserWindowTest::controls()
-{
-    QFETCH(QString, chooser);
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-
-    const auto built = openChooser(chooser);
-    FormWindow *window = built->window();
-    QWidget *control = window->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(testing::shownText(control), caption);
-    if (auto *option = qobject_cast<QRadioButton *>(control))
-        QCOMPARE(option->isChecked(), name == QStringLiteral("op(0)"));
-    else
-        QVERIFY(control->inherits(name == QStringLiteral("Frame1") ? "QGroupBox" : "QPushButton"));
 }
 
 void ClassChooserWindowTest::oneClassSelectedAtATime_data()

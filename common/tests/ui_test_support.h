@@ -178,24 +178,9 @@ inline void pressAndCheckResult(QWidget &window, const char *button, const char 
     QCOMPARE(result->toPlainText(), asShown(resultText));
 }
 
-// Presses a calculate button and checks what a refused calculation does: exactly one message,
-// the error given, and nothing the player sees of the window changed.
-inline void pressAndCheckRefused(QWidget &window, const char *button, const RecordingMessenger &messenger,
-                                 const QString &message)
-{
-    auto *pressed = window.findChild<QAbstractButton *>(QString::fromLatin1(button));
-    QVERIFY2(pressed != nullptr, button);
-    const QStringList before = everythingShown(window);
-    QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(messenger.messages.size(), std::size_t{1});
-    QCOMPARE(toQString(messenger.messages[0].text), message);
-    QVERIFY(messenger.messages[0].kind == MessageKind::Error);
-    QCOMPARE(everythingShown(window), before);
-}
-
-// The columns of a window's table of controls as the Part lays them out: the name, a class the
-// control is, its parent's name, what it shows, its place in twips, and for a label the box it
-// names (announced with it by screen readers).
+// The columns of a generated table's controls as the players' guides lay them out: the name, a
+// class the control is, its parent's name, what it shows, its place in twips, and for a label the
+// box it names (announced with it by screen readers).
 inline void addControlColumns()
 {
     QTest::addColumn<QString>("name");

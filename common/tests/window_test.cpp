@@ -1,6 +1,8 @@
 // The window test base's one check, and the build of a window from its entry.
 #include "common/tests/window_test.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 #include <algorithm>
@@ -14,7 +16,8 @@ void WindowTest::cleanup()
     QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("stray modal widgets: ") + seen.join(QStringLiteral(", "))));
 }
 
-BuiltWindow::BuiltWindow(const Entries &entries, std::string_view name, Load load)
+BuiltWindow::BuiltWindow(const Entries &entries, std::string_view name, Load load, Messenger *shownBy)
+    : messages(shownBy != nullptr ? *shownBy : messenger)
 {
     const std::vector<WindowEntry> made = entries(*this);
     const auto entry = std::ranges::find(made, name, &WindowEntry::name);
@@ -34,6 +37,41 @@ bool BuiltWindow::show() const
 void BuiltWindow::failMissing(const QString &name) const
 {
     qFatal("window %s has no control %s", qPrintable(m_window->objectName()), qPrintable(name));
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer()
+{
+    qApp->installEventFilter(this);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QMessageBox *>(watched);
+    if (box != nullptr && event->type() == QEvent::Show) {
+        const QString icon = box->icon() == QMessageBox::Critical ? QStringLiteral("critical")
+            : box->icon() == QMessageBox::Information             ? QStringLiteral("information")
+                                                                  : QStringLiteral("other");
+        shown << box->windowTitle() + QStringLiteral(" | ") + icon + QStringLiteral(" | ") + box->text();
+        QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void pressAndCheckRefusedInBox(QWidget &window, const char *button, const MessageBoxAnswerer &answerer,
+                               const QString &message)
+{
+    auto *pressed = window.findChild<QAbstractButton *>(QString::fromLatin1(button));
+    QVERIFY2(pressed != nullptr, button);
+    const QStringList before = everythingShown(window);
+    const qsizetype boxesBefore = answerer.shown.size();
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(answerer.shown.mid(boxesBefore), QStringList{QStringLiteral("Vantor | critical | ") + message});
+    QCOMPARE(everythingShown(window), before);
 }
 
 }  // namespace vantor::testing

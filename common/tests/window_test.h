@@ -34,15 +34,15 @@ private:
 
 // One window of a tool folder's catalogue entries, built as the window manager builds it: from
 // its entry's table, and loaded (its load handler run) unless asked not to; not shown. Its
-// messages go to messenger, what it asks of the window lifecycle to windows, and a chooser
-// records its choice in classChoice.
+// messages go to messages (the recorder messenger, or the messenger given), what it asks of the
+// window lifecycle to windows, and a chooser records its choice in classChoice.
 class BuiltWindow {
 public:
-    // The folder's entries, made for this window's recorders.
+    // The folder's entries, made for this window's messenger and records.
     using Entries = std::function<std::vector<WindowEntry>(BuiltWindow &)>;
     enum class Load { Run, Skip };
 
-    BuiltWindow(const Entries &entries, std::string_view name, Load load = Load::Run);
+    BuiltWindow(const Entries &entries, std::string_view name, Load load = Load::Run, Messenger *shownBy = nullptr);
     BuiltWindow(const BuiltWindow &) = delete;
     BuiltWindow &operator=(const BuiltWindow &) = delete;
 
@@ -62,6 +62,7 @@ public:
     bool show() const;
 
     RecordingMessenger messenger;
+    Messenger &messages;
     RecordingWindows windows;
     std::int16_t classChoice = 0;
 
@@ -70,5 +71,25 @@ private:
 
     std::unique_ptr<FormWindow> m_window;
 };
+
+// Stands in for the player at the program's own message boxes: notes each as it shows (its
+// title, icon and text) and closes it as OK does, once its modal loop runs.
+class MessageBoxAnswerer final : public QObject {
+public:
+    MessageBoxAnswerer();
+    ~MessageBoxAnswerer() override;
+
+    // "Vantor | critical | 색상번호는 0~77번 까지입니다.", one for each box shown.
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Presses a calculate button of a window whose messages the real message box shows, and checks
+// what a refused calculation does there: exactly one box, titled "Vantor", with the error icon
+// and the message, and nothing the player sees of the window changed.
+void pressAndCheckRefusedInBox(QWidget &window, const char *button, const MessageBoxAnswerer &answerer,
+                               const QString &message);
 
 }  // namespace vantor::testing

@@ -113,6 +113,7 @@ void HonorRankTest::refused_data()
     QTest::newRow("points letters") << "1" << "50%" << "y" << kBadPoints;
     QTest::newRow("points empty") << "1" << "" << "2" << kBadPoints;
     QTest::newRow("target letters") << "1" << "10000" << "abc" << kBadTargetRank;
+    QTest::newRow("target empty") << "1" << "10000" << "" << kBadTargetRank;
     QTest::newRow("target beyond 16 bits") << "1" << "10000" << "40000" << kBadTargetRank;
     QTest::newRow("target beyond 16 bits, points checked first") << "1" << "x" << "40000" << kBadPoints;
     // 4: the target must lie above the current rank, judged on the rounded ranks.

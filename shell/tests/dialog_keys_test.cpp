@@ -43,7 +43,7 @@ QStringList tickedBoxes(const QWidget *window)
 
 }  // namespace
 
-class DialogKeysTest : public testing::WindowTest {
+class DialogKeysTest : public testing::SuiteTest {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -62,9 +62,6 @@ private:
     QPointer<FormWindow> openAndPress(const QString &window, const QString &focused, const QString &keys);
 
     // The suite on a desktop where no browser starts.
-    void cleanupWindows() override { m_suite.reset(); }
-
-    std::unique_ptr<testing::SuiteFixture> m_suite;
 };
 
 void DialogKeysTest::initTestCase()
@@ -84,7 +81,7 @@ void DialogKeysTest::initTestCase()
 
 void DialogKeysTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>(testing::SuiteOptions{.addresses = kTestAddresses});
+    startSuite({.addresses = kTestAddresses});
     m_suite->links.refuse = true;
 }
 

@@ -55,6 +55,49 @@ const char *classOf(const ControlRow &control)
     return "";
 }
 
+// A built control against its row's text and flags.
+void checkFlags(const ControlRow &control, const QWidget *built)
+{
+    const QString name = toQString(control.name);
+    // A label may be given more once it is built: the menu's links their addresses.
+    if (control.kind == ControlKind::Label)
+        QVERIFY2(testing::shownText(built).startsWith(toQString(control.text)), qPrintable(name));
+    else
+        QCOMPARE(testing::shownText(built), toQString(control.text));
+    if (auto *button = qobject_cast<const QAbstractButton *>(built); button && button->isCheckable())
+        QVERIFY2(button->isChecked() == control.checked, qPrintable(name));
+    if (auto *label = qobject_cast<const QLabel *>(built); label && !control.buddy.empty()) {
+        QVERIFY2(label->buddy() != nullptr, qPrintable(name));
+        QCOMPARE(label->buddy()->objectName(), toQString(control.buddy));
+    }
+    if (control.textColour) {
+        const QColor colour(control.textColour->red, control.textColour->green, control.textColour->blue);
+        const QPalette::ColorRole role = control.kind == ControlKind::Label ? QPalette::WindowText : QPalette::Text;
+        QCOMPARE(built->palette().color(role), colour);
+    }
+    if (control.backColour) {
+        const QColor colour(control.backColour->red, control.backColour->green, control.backColour->blue);
+        QCOMPARE(built->palette().color(QPalette::Base), colour);
+    }
+    QCOMPARE(built->font().bold(), control.bold);
+    if (!control.accessibleName.empty())
+        QCOMPARE(built->accessibleName(), toQString(control.accessibleName));
+    if (auto *box = qobject_cast<const QLineEdit *>(built)) {
+        QCOMPARE(box->maxLength(), control.maxLength > 0 ? control.maxLength : 32767);
+        // A design text wider than its box shows its leading digits, not its last ones.
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(built))
+        QCOMPARE(box->verticalScrollBarPolicy(),
+                 control.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (auto *box = qobject_cast<const FormCheckBox *>(built))
+        QCOMPARE(box->wordWrap(), control.wordWrap);
+    if (control.kind == ControlKind::PictureButton) {
+        QCOMPARE(qobject_cast<const QAbstractButton *>(built)->iconSize(), pictureSize(control.picture));
+        QCOMPARE(built->toolTip(), toQString(control.accessibleName));
+    }
+}
+
 QRect pixels(const TwipRect &twips)
 {
     const PixelRect px = toPixels(twips);
@@ -63,7 +106,7 @@ QRect pixels(const TwipRect &twips)
 
 }  // namespace
 
-class EveryWindowTest : public testing::WindowTest {
+class EveryWindowTest : public testing::SuiteTest {
     Q_OBJECT
 private slots:
     void init();
@@ -82,19 +125,16 @@ private slots:
     void captionsFitAndEveryControlHasAName();
 
 private:
-    void cleanupWindows() override { m_suite.reset(); }
     // The window's table, as its catalogue entry gives it.
     HeldTable tableOf(const QString &window) const;
     // Loaded as the menu loads it, then shown as it is (the window manager's placement on small
     // screens is screen_fit_test's).
     FormWindow *open(const QString &window);
-
-    std::unique_ptr<testing::SuiteFixture> m_suite;
 };
 
 void EveryWindowTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>();
+    startSuite();
 }
 
 void EveryWindowTest::everyWindowHasItsOwnName()
@@ -175,8 +215,9 @@ void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
     QVERIFY(loaded != nullptr);
     QCOMPARE(loaded->windowTitle(), toQString(table.caption));
     QCOMPARE(loaded->formSize(), QSize(twipsToPixels(table.clientWidth), twipsToPixels(table.clientHeight)));
-    // Every control of the table, of its kind, in its frame and place, with its caption, its
-    // tick and, for a label, the box it names; and no control the table does not have.
+    // Every control of the table, of its kind, in its frame and place, with its caption or
+    // design text, its tick, its flags and, for a label, the box it names; and no control the
+    // table does not have.
     QStringList named;
     for (const ControlRow &control : table.controls) {
         const QString name = toQString(control.name);
@@ -188,15 +229,7 @@ void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
         const QString parent = control.parent.empty() ? window : toQString(control.parent);
         QCOMPARE(built->parentWidget()->objectName(), parent);
         QCOMPARE(built->geometry(), pixels(control.rect));
-        if (control.kind == ControlKind::Frame || control.kind == ControlKind::Button
-            || control.kind == ControlKind::CheckBox || control.kind == ControlKind::OptionButton)
-            QCOMPARE(testing::shownText(built), toQString(control.text));
-        if (auto *button = qobject_cast<const QAbstractButton *>(built); button && button->isCheckable())
-            QVERIFY2(button->isChecked() == control.checked, qPrintable(name));
-        if (auto *label = qobject_cast<const QLabel *>(built); label && !control.buddy.empty()) {
-            QVERIFY2(label->buddy() != nullptr, qPrintable(name));
-            QCOMPARE(label->buddy()->objectName(), toQString(control.buddy));
-        }
+        checkFlags(control, built);
     }
     for (const QWidget *control : loaded->findChildren<QWidget *>()) {
         if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))

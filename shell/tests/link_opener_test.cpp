@@ -3,6 +3,7 @@
 #include "common/app_look.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "shell/link_opener.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
@@ -70,12 +71,11 @@ private:
 
 }  // namespace
 
-class LinkOpenerTest : public QObject {
+class LinkOpenerTest : public testing::WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void theOpenersEndDecides_data();
     void theOpenersEndDecides();
     void anOpenerThatNeverEndsHoldsNothingBack();
@@ -89,7 +89,7 @@ private:
     ClassChoices m_classChoices;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<WindowManager> m_windows;
-    testing::ModalWatchdog m_watchdog;
+    void cleanupWindows() override;
 };
 
 void LinkOpenerTest::initTestCase()
@@ -107,13 +107,12 @@ void LinkOpenerTest::init()
     m_windows->show("main");
 }
 
-void LinkOpenerTest::cleanup()
+void LinkOpenerTest::cleanupWindows()
 {
     m_windows.reset();
     m_links.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qputenv("PATH", g_path);
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
 void LinkOpenerTest::theOpenersEndDecides_data()

@@ -8,6 +8,7 @@
 #include "common/form_window.h"
 #include "common/qt_text.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "damage/tests/damage_messages.h"
 #include "honor/tests/honor_cases.h"
 #include "shell/link_launch.h"
@@ -585,15 +586,12 @@ void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public testing::WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { g_defaultHandler = qInstallMessageHandler(quietRaise); }
     void randomEventsBreakNothing_data();
     void randomEventsBreakNothing();
-
-private:
-    testing::ModalWatchdog m_watchdog;
 };
 
 void MonkeyTest::randomEventsBreakNothing_data()
@@ -629,7 +627,6 @@ void MonkeyTest::randomEventsBreakNothing()
             qPrintable(
                 QStringLiteral("seed %1 reached only: %2").arg(seed).arg(monkey.reached().join(QLatin1Char(' ')))));
     }
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
 VANTOR_WINDOW_TEST_MAIN(MonkeyTest)

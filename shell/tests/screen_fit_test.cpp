@@ -81,7 +81,7 @@ std::pair<int, int> inkColumns(FormTextBox *box)
 
 }  // namespace
 
-class ScreenFitTest : public testing::WindowTest {
+class ScreenFitTest : public testing::SuiteTest {
     Q_OBJECT
 private slots:
     void init();
@@ -96,26 +96,15 @@ private slots:
     void whereTheDesktopPlacesWindowsALargeOneMayBeResized();
 
 private:
-    void cleanupWindows() override { m_suite.reset(); }
-    // The suite with the menu on the screen before any tool opens, as in the program.
-    void startSuite(const testing::SuiteOptions &options = {});
     FormWindow *open(const QString &window);
     // Whether the window's table, in its frame, fits the screen's free area.
     static bool fits(const FormWindow *window);
-
-    std::unique_ptr<testing::SuiteFixture> m_suite;
 };
 
 void ScreenFitTest::init()
 {
-    startSuite();
-}
-
-void ScreenFitTest::startSuite(const testing::SuiteOptions &options)
-{
-    m_suite.reset();
-    m_suite = std::make_unique<testing::SuiteFixture>(options);
-    QVERIFY(m_suite->showMenu());
+    // As in the program, the menu is on the screen before any tool opens.
+    QVERIFY(startSuite().showMenu());
 }
 
 FormWindow *ScreenFitTest::open(const QString &name)
@@ -288,7 +277,7 @@ void ScreenFitTest::whereTheDesktopPlacesWindowsALargeOneMayBeResized()
 {
     QFETCH(QString, windowName);
     // As under a Wayland compositor, which places every window itself.
-    startSuite({.desktop = Desktop{.windowSystem = WindowSystem::PlacesItself}});
+    QVERIFY(startSuite({.desktop = Desktop{.windowSystem = WindowSystem::PlacesItself}}).showMenu());
     FormWindow *window = open(windowName);
     QVERIFY(window != nullptr);
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));

@@ -5,6 +5,7 @@
 #include "common/form_window.h"
 #include "common/qt_text.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "shell/addresses.h"
 #include "shell/desktop.h"
 #include "shell/link_opener.h"
@@ -88,6 +89,22 @@ public:
 private:
     Services m_services;
     std::unique_ptr<WindowManager> m_windows;
+};
+
+// The base of the tests of the whole suite: the suite put together for a test function by
+// startSuite, and taken apart after it.
+class SuiteTest : public WindowTest {
+protected:
+    // A new suite in place of the last.
+    SuiteFixture &startSuite(const SuiteOptions &options = {})
+    {
+        m_suite.reset();
+        m_suite = std::make_unique<SuiteFixture>(options);
+        return *m_suite;
+    }
+    void cleanupWindows() override { m_suite.reset(); }
+
+    std::unique_ptr<SuiteFixture> m_suite;
 };
 
 // A row for every window of the catalogue, named after it, its name in the column given.

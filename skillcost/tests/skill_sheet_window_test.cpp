@@ -99,7 +99,7 @@ QRect geometryInWindow(const QWidget *control)
 std::unique_ptr<BuiltWindow> openSheet(CharacterClass c)
 {
     return std::make_unique<BuiltWindow>(
-        [](BuiltWindow &built) { return skillCostWindows(built.messenger, built.classChoice); }, skillSheetName(c));
+        [](BuiltWindow &built) { return skillCostWindows(built.messages, built.classChoice); }, skillSheetName(c));
 }
 
 void click(QWidget *control)

@@ -90,10 +90,8 @@ QRect pixels(int left, int top, int width, int height)
 std::unique_ptr<BuiltWindow> openSheet(CharacterClass c, Messenger *shownBy = nullptr)
 {
     return std::make_unique<BuiltWindow>(
-        [shownBy](BuiltWindow &built) {
-            return statWindows(shownBy != nullptr ? *shownBy : built.messenger, built.classChoice);
-        },
-        statSheetName(c));
+        [](BuiltWindow &built) { return statWindows(built.messages, built.classChoice); }, statSheetName(c),
+        BuiltWindow::Load::Run, shownBy);
 }
 
 StatSheetWindow &sheetWindow(const BuiltWindow &built)

@@ -15,7 +15,7 @@
 
 using namespace vantor;
 
-class StatsLifecycleTest : public testing::WindowTest {
+class StatsLifecycleTest : public testing::SuiteTest {
     Q_OBJECT
 
 private slots:
@@ -33,20 +33,18 @@ private:
     void cleanupWindows() override
     {
         m_windows = nullptr;
-        m_suite.reset();
+        SuiteTest::cleanupWindows();
     }
     FormWindow *window(std::string_view name) const { return m_suite->window(name); }
     void openChooser();
     void choose(int option);
 
-    std::unique_ptr<testing::SuiteFixture> m_suite;
     WindowManager *m_windows = nullptr;
 };
 
 void StatsLifecycleTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>();
-    m_windows = &m_suite->windows();
+    m_windows = &startSuite().windows();
     m_windows->show("main");
 }
 

@@ -1,6 +1,7 @@
-// Drives the chat text colour preview as a player does: its layout, the show and close buttons.
+// Drives the chat text colour preview as a player does: the show button, the preview, a refusal.
 #include "common/tests/ui_test_support.h"
 #include "common/tests/window_test.h"
+#include "textcolor/tests/colour_number_cases.h"
 #include "textcolor/textcolor_windows.h"
 
 #include <QGroupBox>
@@ -13,7 +14,6 @@
 #include <memory>
 
 using namespace vantor;
-using vantor::testing::addControlRow;
 using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
@@ -25,7 +25,10 @@ const QColor kBlack(0, 0, 0);
 
 // Built and loaded as the window manager does when the menu opens the preview.
 struct OpenWindow : BuiltWindow {
-    OpenWindow() : BuiltWindow([](BuiltWindow &built) { return textColourWindows(built.messenger); }, "txtsm") {}
+    explicit OpenWindow(Messenger *shownBy = nullptr)
+        : BuiltWindow([](BuiltWindow &built) { return textColourWindows(built.messages); }, "txtsm", Load::Run, shownBy)
+    {
+    }
     QLineEdit *text() const { return get<QLineEdit>(QStringLiteral("Text1")); }
     QLineEdit *colourNumber() const { return get<QLineEdit>(QStringLiteral("Text2")); }
     QLineEdit *preview() const { return get<QLineEdit>(QStringLiteral("Text3")); }
@@ -52,8 +55,6 @@ class TxtsmWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void controls_data();
-    void controls();
     void opensWithItsDefaults();
     void showWritesTheTextBoldInItsColour_data();
     void showWritesTheTextBoldInItsColour();
@@ -63,27 +64,6 @@ private slots:
     void refusedLeavesThePreviewAsItWas();
     void enterInABoxShows();
 };
-
-void TxtsmWindowTest::controls_data()
-{
-    testing::addControlColumns();
-    addControlRow("Frame1", "vantor::FormFrame", "txtsm", "기본 입력 사항", {120, 120, 9015, 1095});
-    addControlRow("Label1", "QLabel", "Frame1", "입력할 문자 : ", {240, 400, 1095, 255}, "Text1");
-    addControlRow("Text1", "vantor::FormTextBox", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
-    addControlRow("Label2", "QLabel", "Frame1", "색상 번호 : ", {240, 765, 1095, 255}, "Text2");
-    addControlRow("Text2", "vantor::FormTextBox", "Frame1", "0", {1440, 720, 615, 270});
-    addControlRow("Frame2", "vantor::FormFrame", "txtsm", "", {120, 1320, 9015, 735});
-    addControlRow("Label3", "QLabel", "Frame2", "출력 결과 : ", {240, 280, 1095, 255}, "Text3");
-    addControlRow("Text3", "vantor::FormTextBox", "Frame2", "", {1440, 240, 7335, 270});
-    addControlRow("Command1", "vantor::CommandButton", "txtsm", "출력하기", {2640, 2160, 1455, 375});
-    addControlRow("Command2", "vantor::CommandButton", "txtsm", "닫기", {5160, 2160, 1455, 375});
-}
-
-void TxtsmWindowTest::controls()
-{
-    OpenWindow open;
-    testing::checkControlRow(*open);
-}
 
 void TxtsmWindowTest::opensWithItsDefaults()
 {
@@ -166,13 +146,8 @@ void TxtsmWindowTest::refusedLeavesThePreviewAsItWas_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("message");
 
-    // clang-format off
-    QTest::newRow("letters") << "abc" << "색상번호는 숫자로만 입력해야 합니다.";
-    QTest::newRow("empty") << "" << "색상번호는 숫자로만 입력해야 합니다.";
-    QTest::newRow("-0.2") << "-0.2" << "색상번호가 음수가 되서는 안됩니다.";
-    QTest::newRow("77.4") << "77.4" << "색상번호는 0~77번 까지입니다.";
-    QTest::newRow("beyond a double") << "1e400" << "색상번호는 0~77번 까지입니다.";
-    // clang-format on
+    // One refusal; the colour numbers' own test goes through every one.
+    QTest::newRow("77.4") << "77.4" << toQString(colour_number_cases::kOutOfRange);
 }
 
 void TxtsmWindowTest::refusedLeavesThePreviewAsItWas()
@@ -180,13 +155,17 @@ void TxtsmWindowTest::refusedLeavesThePreviewAsItWas()
     QFETCH(QString, number);
     QFETCH(QString, message);
 
-    OpenWindow open;
+    // The program's own message box.
+    MessageBoxMessenger messenger;
+    testing::MessageBoxAnswerer player;
+    OpenWindow open(&messenger);
+    QVERIFY(open.show());
     retype(open.colourNumber(), QStringLiteral("3"));
     open.pressShow();
     retype(open.text(), QStringLiteral("새 글"));
     retype(open.colourNumber(), number);
 
-    testing::pressAndCheckRefused(*open, "Command1", open.messenger, message);
+    testing::pressAndCheckRefusedInBox(*open, "Command1", player, message);
     // The preview keeps the text of the last one shown, in its colour and bold.
     QCOMPARE(open.preview()->text(), kDefaultText);
     QCOMPARE(open.previewColour(), QColor(33, 208, 0));
