@@ -42,4 +42,15 @@ void ClassChooserWindow::confirm()
     }
 }
 
+WindowEntry classChooserEntry(const WindowTable &table, ClassWindow opens, std::int16_t &choice, Messenger &messenger)
+{
+    return {
+        .name = table.name,
+        .table = [&table] { return HeldTable(table); },
+        .make = [opens, &choice, &messenger](const WindowTable &built, Windows &windows) -> FormWindow * {
+            return new ClassChooserWindow(built, opens, choice, windows, messenger);
+        },
+    };
+}
+
 }  // namespace vantor

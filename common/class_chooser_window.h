@@ -4,6 +4,7 @@
 
 #include "common/character_class.h"
 #include "common/form_window.h"
+#include "common/window_catalogue.h"
 
 #include <array>
 #include <cstdint>
@@ -42,5 +43,9 @@ private:
     Messenger &m_messenger;
     std::array<QRadioButton *, kAllClasses.size()> m_options{};
 };
+
+// A chooser's catalogue entry: built from its constant table, opening the window opens names for the
+// chosen class, keeping the choice in choice.
+WindowEntry classChooserEntry(const WindowTable &table, ClassWindow opens, std::int16_t &choice, Messenger &messenger);
 
 }  // namespace vantor

@@ -9,13 +9,7 @@ namespace vantor {
 
 std::vector<WindowEntry> skillCostWindows(Messenger &messenger, std::int16_t &skillClassChoice)
 {
-    std::vector<WindowEntry> entries{{
-        .name = kCselectTable.name,
-        .table = [] { return HeldTable(kCselectTable); },
-        .make = [&messenger, &skillClassChoice](const WindowTable &table, Windows &windows) -> FormWindow * {
-            return new ClassChooserWindow(table, &skillSheetName, skillClassChoice, windows, messenger);
-        },
-    }};
+    std::vector<WindowEntry> entries{classChooserEntry(kCselectTable, &skillSheetName, skillClassChoice, messenger)};
     // Closing the menu closes every sheet with it.
     for (CharacterClass c : kAllClasses) {
         entries.push_back({

@@ -9,13 +9,7 @@ namespace vantor {
 
 std::vector<WindowEntry> statWindows(Messenger &messenger, std::int16_t &statClassChoice)
 {
-    std::vector<WindowEntry> entries{{
-        .name = kCselect2Table.name,
-        .table = [] { return HeldTable(kCselect2Table); },
-        .make = [&messenger, &statClassChoice](const WindowTable &table, Windows &windows) -> FormWindow * {
-            return new ClassChooserWindow(table, &statSheetName, statClassChoice, windows, messenger);
-        },
-    }};
+    std::vector<WindowEntry> entries{classChooserEntry(kCselect2Table, &statSheetName, statClassChoice, messenger)};
     for (CharacterClass c : kAllClasses) {
         entries.push_back({
             .name = statSheetName(c),
