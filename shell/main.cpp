@@ -4,6 +4,7 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
+#include "shell/main_table.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
@@ -56,14 +57,14 @@ int main(int argc, char *argv[])
 
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
-    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows([] { QCoreApplication::quit(); });
-    vantor::registerWindows(windows, services);
-    windows.show(vantor::WindowId::Main);
+    vantor::ClassChoices classChoices;
+    const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), [] { QCoreApplication::quit(); });
+    windows.show(vantor::kMainTable.name);
     // The menu's first frame does not need the icon: the title bar and the task bar take it
     // once that frame is on the screen, or after a second should the menu start minimised and
     // paint nothing.
-    QWidget *menu = windows.window(vantor::WindowId::Main);
+    QWidget *menu = windows.window(vantor::kMainTable.name);
     bool iconSet = false;
     const auto setIcon = [&iconSet] {
         if (!std::exchange(iconSet, true))
@@ -75,9 +76,8 @@ int main(int argc, char *argv[])
     // once where no one sees it: the first window the player opens draws with glyphs, shaping
     // and the style's pictures already made, which a first paint otherwise spends a third of its
     // time on. The menu's own first frame waits for none of it.
-    vantor::afterFirstFrame(menu, [&windows] {
-        QTimer::singleShot(kWarmUpDelay, &windows, [&windows] { windows.warmUp(vantor::WindowId::Skillcalc1); });
-    });
+    vantor::afterFirstFrame(
+        menu, [&windows] { QTimer::singleShot(kWarmUpDelay, &windows, [&windows] { windows.warmUp("skillcalc1"); }); });
     vantor::reportFirstFrame(menu);
     return QApplication::exec();
 }

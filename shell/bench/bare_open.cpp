@@ -6,9 +6,13 @@
 #include "common/app_look.h"
 #include "common/class_chooser_table.h"
 #include "common/form_controls.h"
+#include "common/messenger.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
 #include "shell/bench/open_routes.h"
+#include "shell/link_opener.h"
+#include "shell/main_table.h"
+#include "shell/suite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +27,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -116,15 +121,32 @@ QPushButton *button(const QWidget *window, std::string_view name)
     return window->findChild<QPushButton *>(toQString(name), Qt::FindChildrenRecursively);
 }
 
+// Every window's table, as the program's catalogue gives it.
+class Tables {
+public:
+    Tables() : m_catalogue(suiteCatalogue(m_services)) {}
+    HeldTable of(std::string_view window) const
+    {
+        return std::ranges::find(m_catalogue, window, &WindowEntry::name)->table();
+    }
+
+private:
+    MessageBoxMessenger m_messenger;
+    SystemLinkOpener m_links;
+    ClassChoices m_choices;
+    Services m_services{m_messenger, m_links, builtInAddresses(), m_choices};
+    WindowCatalogue m_catalogue;
+};
+
 // The chooser's hint, then the chooser, whose "확인" opens the sheet and closes the chooser.
-void openChooser(WindowId chooser, WindowId sheet)
+void openChooser(const Tables &tables, std::string_view chooser, std::string_view sheet)
 {
     QMessageBox hint(QMessageBox::Information, QStringLiteral("Vantor"), toQString(kChooserHint), QMessageBox::Ok,
                      QApplication::activeWindow());
     hint.exec();
-    QWidget *window = plainWindow(classChooserTable(chooser));
-    QObject::connect(button(window, "Command1"), &QPushButton::clicked, window, [window, sheet] {
-        showCentred(plainWindow(bench::tableOf(sheet).table));
+    QWidget *window = plainWindow(tables.of(chooser).table());
+    QObject::connect(button(window, "Command1"), &QPushButton::clicked, window, [&tables, window, sheet] {
+        showCentred(plainWindow(tables.of(sheet).table()));
         window->close();
     });
     showCentred(window);
@@ -143,19 +165,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <window name: cdamage, skillcalc1, ...>\n", argv[0]);
         return 2;
     }
-    // The table of a sheet made at run time must outlive the window built from it.
-    bench::OwnedTable menuTable = bench::tableOf(WindowId::Main);
-    QWidget *menu = plainWindow(menuTable.table);
+    const Tables tables;
+    QWidget *menu = plainWindow(kMainTable);
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
-    const WindowId target = route->window;
-    const std::optional<WindowId> chooser = route->chooser;
-    QObject::connect(button(menu, route->menuButton), &QPushButton::clicked, menu, [target, chooser] {
-        if (chooser)
-            openChooser(*chooser, target);
-        else if (target == WindowId::Cselect || target == WindowId::Cselect2)
-            openChooser(target, target);
+    QObject::connect(button(menu, route->menuButton), &QPushButton::clicked, menu, [&tables, route] {
+        if (route->chooser != nullptr)
+            openChooser(tables, route->chooser->name, route->window);
+        else if (bench::isChooser(route->window))
+            openChooser(tables, route->window, route->window);
         else
-            showCentred(plainWindow(bench::tableOf(target).table));
+            showCentred(plainWindow(tables.of(route->window).table()));
     });
     showCentred(menu);
     return QApplication::exec();

@@ -5,6 +5,7 @@
 //   open_bench <program> <bare_open> [rounds] [window names...]
 // Run on an X display with a window manager (scripts/bench-open starts Xvfb and openbox).
 #include "common/class_chooser_table.h"
+#include "common/window_table.h"
 #include "shell/bench/open_routes.h"
 #include "shell/main_table.h"
 
@@ -316,7 +317,8 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
     const auto menu = screen.firstNewPaint(Clock::now() - std::chrono::hours(1));
     if (menu) {
         screen.idle(kIdleAfterStart);
-        const bool isChooser = route.window == WindowId::Cselect || route.window == WindowId::Cselect2;
+        // A chooser the menu opens shows its hint first.
+        const bool isChooser = bench::isChooser(route.window);
         Opens opens;
         for (int open = 0; open < kOpensPerStart; ++open) {
             Painted opened;
@@ -328,7 +330,7 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
                 if (route.chooser) {
                     // The class chosen, a moment to take it in, then "확인".
                     screen.idle(kSettle);
-                    const WindowTable &table = classChooserTable(*route.chooser);
+                    const WindowTable &table = *route.chooser;
                     const auto [ox, oy] = centreOf(table, classOptionName(*route.chosen));
                     screen.click(chooser->first, ox, oy);
                     screen.idle(kIdleAfterClose);
@@ -418,7 +420,7 @@ std::optional<IdleCost> idleCost(WatchedDisplay &screen, const std::vector<std::
             const Usage chooserPainted = usageOf(pid);
             screen.idle(kIdleSpan);
             const Usage chooserIdle = usageOf(pid);
-            const auto [x, y] = centreOf(classChooserTable(*route.chooser), classOptionName(*route.chosen));
+            const auto [x, y] = centreOf(*route.chooser, classOptionName(*route.chosen));
             screen.click(chooser->first, x, y);
             screen.idle(kIdleSpan);
             result = IdleCost{spent(painted, menuIdle), spent(chooserPainted, chooserIdle),
@@ -514,7 +516,7 @@ int main(int argc, char *argv[])
                 rounds, kOpensPerStart - 1);
     std::printf("%-11s %9s %9s %6s   %9s %9s %6s\n", "window", "program", "bare", "ratio", "again", "bare", "ratio");
     for (const bench::OpenRoute &route : routes) {
-        const std::string name(windowName(route.window));
+        const std::string name(route.window);
         Figures program, bare;
         for (int round = 0; round < rounds; ++round) {
             // A B B A: neither always goes first.

@@ -1,15 +1,10 @@
-// The routes follow the menu's own entries and the choosers' options; the tables are the
-// windows' own.
+// The routes follow the menu's own entries and the choosers' options.
 #include "shell/bench/open_routes.h"
 
-#include "common/class_chooser_table.h"
 #include "common/twips.h"
-#include "damage/damage_tables.h"
-#include "honor/honor_table.h"
 #include "shell/main_table.h"
-#include "skillcost/skill_sheet_table.h"
-#include "stats/stat_sheet_table.h"
-#include "textcolor/txtsm_table.h"
+#include "skillcost/skillcost_tables.h"
+#include "stats/stats_tables.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,71 +14,37 @@ namespace vantor::bench {
 std::vector<OpenRoute> openRoutes()
 {
     std::vector<OpenRoute> routes;
-    auto buttonFor = [](WindowId target) {
-        const auto entry
-            = std::ranges::find_if(kMenuEntries, [target](const MenuEntry &e) { return e.target == target; });
-        return entry->button;
-    };
     for (const MenuEntry &entry : kMenuEntries)
-        routes.push_back({entry.target, entry.button, std::nullopt, std::nullopt});
+        routes.push_back({entry.target, entry.button, nullptr, std::nullopt});
     for (const auto &[chooser, sheetOf] :
-         {std::pair{WindowId::Cselect, &skillSheetWindow}, std::pair{WindowId::Cselect2, &statSheetWindow}}) {
+         {std::pair{&kCselectTable, &skillSheetName}, std::pair{&kCselect2Table, &statSheetName}}) {
+        const auto opener = std::ranges::find(kMenuEntries, chooser->name, &MenuEntry::target);
         for (CharacterClass c : kAllClasses)
-            routes.push_back({sheetOf(c), buttonFor(chooser), chooser, c});
+            routes.push_back({sheetOf(c), opener->button, chooser, c});
     }
     return routes;
 }
 
-const OpenRoute *findRoute(std::string_view windowName)
+const OpenRoute *findRoute(std::string_view window)
 {
     static const std::vector<OpenRoute> routes = openRoutes();
-    const auto found = std::ranges::find_if(
-        routes, [windowName](const OpenRoute &r) { return vantor::windowName(r.window) == windowName; });
+    const auto found = std::ranges::find(routes, window, &OpenRoute::window);
     return found == routes.end() ? nullptr : &*found;
 }
 
-OwnedTable tableOf(WindowId id)
+bool isChooser(std::string_view window)
 {
-    auto made = [](std::unique_ptr<GeneratedTable> builder) {
-        const WindowTable table = builder->table();
-        return OwnedTable{std::move(builder), table};
-    };
-    for (CharacterClass c : kAllClasses) {
-        if (skillSheetWindow(c) == id)
-            return made(skillSheetTable(c));
-        if (statSheetWindow(c) == id)
-            return made(statSheetTable(c));
-    }
-    switch (id) {
-    case WindowId::Main:
-        return {nullptr, kMainTable};
-    case WindowId::Cdamage:
-        return {nullptr, kCdamageTable};
-    case WindowId::MPenalty:
-        return {nullptr, kMPenaltyTable};
-    case WindowId::Absorb:
-        return {nullptr, kAbsorbTable};
-    case WindowId::Combocalc:
-        return made(combocalcTable());
-    case WindowId::Cselect:
-    case WindowId::Cselect2:
-        return {nullptr, classChooserTable(id)};
-    case WindowId::Honor:
-        return {nullptr, kHonorTable};
-    case WindowId::Txtsm:
-        return {nullptr, kTxtsmTable};
-    default:
-        return {nullptr, {}};
-    }
+    return std::ranges::any_of(openRoutes(), [window](const OpenRoute &route) {
+        return route.chooser != nullptr && route.chooser->name == window;
+    });
 }
 
 PixelRect placeInWindow(const WindowTable &table, std::string_view control)
 {
     PixelRect place;
-    std::string_view name = control;
     bool first = true;
-    while (!name.empty()) {
-        const auto row = std::ranges::find_if(table.controls, [name](const ControlRow &r) { return r.name == name; });
+    for (std::string_view name = control; !name.empty();) {
+        const auto row = std::ranges::find(table.controls, name, &ControlRow::name);
         if (row == table.controls.end())
             return {};
         const PixelRect px = toPixels(row->rect);
