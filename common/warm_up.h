@@ -10,4 +10,9 @@ namespace vantor {
 // and density; nothing is shown and nothing in the window changes.
 void paintOffScreen(QWidget &window);
 
+// Makes a hidden window's native window and its backing store at the window's size, and draws
+// the window into it once: its first frame, when it is shown, finds its memory in place and
+// everything it draws with made. Nothing is shown, and the first frame is drawn anew.
+void prepareFirstFrame(QWidget &window);
+
 }  // namespace vantor

@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -32,9 +31,6 @@ bool displayMissing()
     return false;
 #endif
 }
-
-// Long enough for the desktop to frame the menu, far shorter than a player takes to click it.
-constexpr std::chrono::milliseconds kWarmUpDelay{100};
 
 }  // namespace
 
@@ -72,12 +68,6 @@ int main(int argc, char *argv[])
     };
     vantor::afterFirstFrame(menu, setIcon);
     QTimer::singleShot(1000, &app, setIcon);
-    // Once the menu is on the screen and the desktop has framed it, the largest window is drawn
-    // once where no one sees it: the first window the player opens draws with glyphs, shaping
-    // and the style's pictures already made, which a first paint otherwise spends a third of its
-    // time on. The menu's own first frame waits for none of it.
-    vantor::afterFirstFrame(
-        menu, [&windows] { QTimer::singleShot(kWarmUpDelay, &windows, [&windows] { windows.warmUp("skillcalc1"); }); });
     vantor::reportFirstFrame(menu);
     return QApplication::exec();
 }

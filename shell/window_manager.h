@@ -7,9 +7,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantor {
@@ -36,10 +39,17 @@ public:
     FormWindow *window(std::string_view window) const;
     const WindowCatalogue &catalogue() const { return m_catalogue; }
 
-    // Builds the window where no one sees it, draws it once and destroys it again, nothing
-    // loaded: the windows opened after it find the glyphs, their shaping and the style's
-    // pictures ready.
-    void warmUp(std::string_view sample);
+    // Once the first window's first frame is on the screen, the manager works at idle, a
+    // moment after the player last asked for anything: it draws the window of the most controls
+    // once where no one sees it, so that the windows opened after it find the glyphs, their
+    // shaping and the style's pictures made; and it keeps a spare of each window expected or
+    // kept ready that is not open. A spare is built and, except on Wayland, given its native
+    // window and its backing store, drawn once; it is never shown, not loaded, counted nowhere,
+    // and deleted with the manager. The next load of its window takes it, and runs the load
+    // handler as on a fresh one.
+    void expect(std::string_view opener, std::string_view window) override;
+    // Whether a spare of the window is ready.
+    bool hasSpare(std::string_view window) const;
 
 private:
     struct State {
@@ -60,6 +70,23 @@ private:
     void checkForEnd();
     void endIfNothingLoaded();
 
+    // The catalogue's entry of that name; null for a name it does not have.
+    const WindowEntry *entry(std::string_view window) const;
+    void firstFrameSeen();
+    // Asks for the work at idle, a moment from now; asking again puts it off.
+    void scheduleIdleWork();
+    // One piece of work at idle (the warm-up, or one spare), then the next at the next idle.
+    void idleWork();
+    void warmUp();
+    bool wanted(std::string_view window) const;
+    // The spare of that window, if there is one, handed over and forgotten.
+    FormWindow *takeSpare(std::string_view window);
+
+    struct Spare {
+        std::string_view window;  // the catalogue's name
+        std::unique_ptr<FormWindow> widget;
+    };
+
     WindowCatalogue m_catalogue;
     std::vector<State> m_states;  // one for each entry of the catalogue, in its order
     std::function<void()> m_lastUnloaded;
@@ -67,6 +94,12 @@ private:
     // Unloaded windows still on the screen, waiting to be put away.
     std::vector<QPointer<FormWindow>> m_goingAway;
     bool m_endCheckPending = false;
+    bool m_firstFrameSeen = false;
+    bool m_warmedUp = false;
+    QTimer m_idle;
+    // Each opener's expected window, as catalogue names.
+    std::vector<std::pair<std::string_view, std::string_view>> m_expected;
+    std::vector<Spare> m_spares;
 };
 
 }  // namespace vantor

@@ -107,7 +107,6 @@ private slots:
     void aWindowMayReopenItselfFromItsOwnClick();
     void programEndsOnlyWhenNoWindowIsLoaded();
     void unknownAndUnloadedWindowsAreHarmless();
-    void aWarmUpLoadsNothingAndLeavesNoWindow();
     void aWindowOpensAnotherThroughWindows();
     void aWindowOpensOnTheScreenOfItsOpener_data();
     void aWindowOpensOnTheScreenOfItsOpener();
@@ -296,19 +295,6 @@ void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
     finishEvents();
     QVERIFY(!m_windows->isLoaded("txtsm"));
     QVERIFY(m_log.unloadHandlers.isEmpty());
-    QCOMPARE(m_ends, 0);
-}
-
-void WindowManagerTest::aWarmUpLoadsNothingAndLeavesNoWindow()
-{
-    m_windows->show("main");
-    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
-    m_windows->warmUp("honor");
-    finishEvents();
-    QCOMPARE(m_log.built, 2);
-    QCOMPARE(m_log.loadHandlers, 1);  // the menu's alone
-    QVERIFY(!m_windows->isLoaded("honor"));
-    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
     QCOMPARE(m_ends, 0);
 }
 
