@@ -44,11 +44,13 @@ int main(int argc, char *argv[])
     }
     // Named before anything reaches the windowing system.
     vantor::nameApplication();
+    // Read before the application takes the option out of argv.
+    const bool styleNamed = vantor::styleNamedOnCommandLine(argc, argv);
     QApplication app(argc, argv);
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
 
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;

@@ -75,8 +75,10 @@ bool savePicture(QWidget *window, const QString &file)
 
 int main(int argc, char *argv[])
 {
+    // A style named with -style draws the pictures, as it would draw the program.
+    const bool styleNamed = vantor::styleNamedOnCommandLine(argc, argv);
     QApplication app(argc, argv);
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
     // The focused box's cursor always drawn, whenever the picture is taken.
     QApplication::setCursorFlashTime(0);
     const QStringList arguments = QApplication::arguments().mid(1);
