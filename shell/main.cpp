@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
     const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows([] { QCoreApplication::quit(); });
+    vantor::WindowManager windows(vantor::endProgram);
     vantor::registerWindows(windows, services);
     windows.show(vantor::WindowId::Main);
     // The menu's first frame does not need the icon: the title bar and the task bar take it

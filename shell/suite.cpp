@@ -46,6 +46,11 @@ void registerWindows(WindowManager &windows, const Services &services)
     windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
 }
 
+void endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
 void nameApplication()
 {
     QGuiApplication::setApplicationName(QStringLiteral("Vantor"));
