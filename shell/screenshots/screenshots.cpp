@@ -8,16 +8,14 @@
 #include "common/qt_text.h"
 #include "common/window_id.h"
 #include "shell/link_opener.h"
+#include "shell/screenshots/picture_file.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QImageWriter>
-#include <QList>
 #include <QScreen>
-#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,31 +42,6 @@ std::optional<vantor::WindowId> windowNamed(const QString &name)
             return id;
     }
     return std::nullopt;
-}
-
-// The window as a PNG, as small as it can be without changing a pixel: a window seldom has more
-// than 256 colours, and then a palette picture holds it in a fraction of the bytes.
-bool savePicture(QWidget *window, const QString &file)
-{
-    QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QList<QRgb> palette;
-    QSet<QRgb> seen;
-    for (int y = 0; y < picture.height() && seen.size() <= 256; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!seen.contains(row[x])) {
-                seen.insert(row[x]);
-                palette.append(row[x]);
-            }
-        }
-    }
-    if (seen.size() <= 256) {
-        std::sort(palette.begin(), palette.end());  // the same picture gives the same file
-        picture = picture.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
-    }
-    QImageWriter writer(file, "png");
-    writer.setQuality(0);  // the strongest compression
-    return writer.write(picture);
 }
 
 }  // namespace
@@ -126,7 +99,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "screenshots: %s (%d x %d) does not fit the screen (%d x %d)\n", qPrintable(name),
                          window->formSize().width(), window->formSize().height(), room.width(), room.height());
             ++failures;
-        } else if (!savePicture(window, file)) {
+        } else if (!vantor::savePicture(window->grab().toImage(), file)) {
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
             ++failures;
         } else {

@@ -14,6 +14,7 @@
 #include "common/form_window.h"
 #include "common/qt_text.h"
 #include "common/tests/ui_test_support.h"
+#include "shell/screenshots/picture_file.h"
 #include "shell/tests/pixel_support.h"
 #include "shell/tests/suite_test_support.h"
 
@@ -307,7 +308,7 @@ void LookTest::everyWindow()
     const QString name = toQString(windowName(id));
     const QImage shown = picture(window);
     const QString file = name + QStringLiteral(".png");
-    QVERIFY(shown.save(m_pictures.filePath(file)));
+    QVERIFY(savePicture(shown, m_pictures.filePath(file)));
     QStringList faults;
     if (m_reference) {
         const QImage reference(m_reference->filePath(file));
