@@ -113,7 +113,7 @@ FormTextBox::FormTextBox(QWidget *parent) : QLineEdit(parent)
 void FormTextBox::keepTextInsideFrame()
 {
     // A style may keep room of its own around a line edit's text even without a frame (Adwaita
-    // eight pixels at each side), where a narrow box has none: the margins give it back, so that
+    // several pixels at each side), where a narrow box has none: the margins give it back, so that
     // the text starts right inside the frame under every style.
     QStyleOptionFrame option;
     initStyleOption(&option);
