@@ -20,21 +20,13 @@
 
 namespace vantor {
 
-namespace {
-
-// How long the player leaves the program alone before it works at idle: the window that asked
-// for the work (the menu just on the screen, a chooser just shown, an option just selected)
-// has drawn by then, and a player takes longer to click the next thing.
-constexpr std::chrono::milliseconds kIdleDelay{100};
-
-}  // namespace
-
-WindowManager::WindowManager(WindowCatalogue catalogue, std::function<void()> lastUnloaded, Desktop desktop)
+WindowManager::WindowManager(WindowCatalogue catalogue, std::function<void()> lastUnloaded, Desktop desktop,
+                             std::chrono::milliseconds idleDelay)
     : m_catalogue(std::move(catalogue)), m_states(m_catalogue.size()), m_lastUnloaded(std::move(lastUnloaded)),
       m_desktop(std::move(desktop))
 {
     m_idle.setSingleShot(true);
-    m_idle.setInterval(kIdleDelay);
+    m_idle.setInterval(idleDelay);
     connect(&m_idle, &QTimer::timeout, this, &WindowManager::idleWork);
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -19,14 +20,19 @@ namespace vantor {
 
 class FormWindow;
 
+// Long enough for the window that asked for the work at idle (the menu just on the screen, a
+// chooser just shown, an option just selected) to have drawn; a player takes longer to click the
+// next thing.
+inline constexpr std::chrono::milliseconds kIdleDelay{100};
+
 class WindowManager : public QObject, public Windows {
     Q_OBJECT
 public:
     // Owns at most one window of each entry of the catalogue. lastUnloaded runs when the last
     // loaded window has gone, hidden ones counting as loaded, once the event that unloaded it is
-    // over.
+    // over. idleDelay is how long the player leaves the program alone before it works at idle.
     WindowManager(WindowCatalogue catalogue, std::function<void()> lastUnloaded,
-                  Desktop desktop = Desktop::ofThisPlatform());
+                  Desktop desktop = Desktop::ofThisPlatform(), std::chrono::milliseconds idleDelay = kIdleDelay);
     ~WindowManager() override;
 
     void load(std::string_view window) override;
