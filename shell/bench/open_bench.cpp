@@ -7,6 +7,7 @@
 #include "common/class_chooser_table.h"
 #include "common/window_table.h"
 #include "shell/bench/open_routes.h"
+#include "shell/bench/process_usage.h"
 #include "shell/main_table.h"
 
 #include <X11/Xatom.h>
@@ -16,8 +17,6 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -268,18 +265,6 @@ pid_t start(const std::vector<std::string> &command)
     return pid;
 }
 
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
 // The centre of a control of a window's table, in the window's client area.
 std::pair<int, int> centreOf(const WindowTable &table, std::string_view control)
 {
@@ -358,7 +343,7 @@ std::optional<Opens> measure(WatchedDisplay &screen, const std::vector<std::stri
         if (opens.ms.size() == kOpensPerStart)
             result = opens;
     }
-    stop(pid);
+    bench::stop(pid);
     screen.idle(std::chrono::milliseconds(50));
     return result;
 }
@@ -372,22 +357,7 @@ struct Usage {
 
 Usage usageOf(pid_t pid)
 {
-    Usage usage;
-    const std::filesystem::path process = "/proc/" + std::to_string(pid);
-    std::error_code error;
-    for (const auto &task : std::filesystem::directory_iterator(process / "task", error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long ranNs = 0;
-        if (schedstat >> ranNs)
-            usage.cpuMs += static_cast<double>(ranNs) / 1e6;
-    }
-    std::ifstream status(process / "status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            usage.residentMiB = std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // the line gives kB
-    }
-    return usage;
+    return {bench::cpuMs(pid), bench::residentMiB(pid).value_or(0)};
 }
 
 // What a program does while the player does nothing: in the second after the menu's first
@@ -427,7 +397,7 @@ std::optional<IdleCost> idleCost(WatchedDisplay &screen, const std::vector<std::
                               spent(chooserIdle, usageOf(pid))};
         }
     }
-    stop(pid);
+    bench::stop(pid);
     screen.idle(std::chrono::milliseconds(50));
     return result;
 }
