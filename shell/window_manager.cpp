@@ -70,7 +70,12 @@ void WindowManager::load(std::string_view name)
     state->window = window;
     state->shownSinceLoad = false;
     connect(window, &FormWindow::unloadRequested, this, [this, name = entry.name] { unload(name); });
+    // A load handler that waits for the player (a chooser's hint) leaves time at idle to ready
+    // the window's first frame.
+    const QPointer<FormWindow> earlier = std::exchange(m_inLoadHandler, window);
+    scheduleIdleWork();
     window->loadHandler();
+    m_inLoadHandler = earlier;
 }
 
 void WindowManager::show(std::string_view name)
@@ -239,6 +244,11 @@ void WindowManager::idleWork()
         m_idle.start();
         return;
     }
+    if (m_inLoadHandler && m_inLoadHandler->isHidden() && !m_inLoadHandler->testAttribute(Qt::WA_WState_Created)) {
+        readyFirstFrame(*m_inLoadHandler);
+        m_idle.start();
+        return;
+    }
     std::erase_if(m_spares, [this](const Spare &spare) { return !wanted(spare.window); });
     // The windows the open windows expect first, then those kept ready, one at each idle.
     std::vector<std::string_view> candidates;
@@ -253,16 +263,21 @@ void WindowManager::idleWork()
             continue;
         const WindowEntry &ready = *entry(window);
         std::unique_ptr<FormWindow> spare(ready.make(ready.table().table(), *this));
-        // On Wayland the window is built and polished only: its surface is the compositor's once
-        // it shows. Elsewhere its first frame finds its native window and its memory in place.
-        if (onWayland())
-            spare->ensurePolished();
-        else
-            prepareFirstFrame(*spare);
+        readyFirstFrame(*spare);
         m_spares.push_back({ready.name, std::move(spare)});
         m_idle.start();
         return;
     }
+}
+
+void WindowManager::readyFirstFrame(FormWindow &window)
+{
+    // On Wayland the window is polished only: its surface is the compositor's once it shows.
+    // Elsewhere its first frame finds its native window and its memory in place.
+    if (onWayland())
+        window.ensurePolished();
+    else
+        prepareFirstFrame(window);
 }
 
 void WindowManager::warmUp()

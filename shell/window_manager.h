@@ -52,7 +52,8 @@ public:
     // kept ready that is not open. A spare is built and, except on Wayland, given its native
     // window and its backing store, drawn once; it is never shown, not loaded, counted nowhere,
     // and deleted with the manager. The next load of its window takes it, and runs the load
-    // handler as on a fresh one.
+    // handler as on a fresh one. A window whose load handler waits for the player (a chooser's
+    // hint) has its first frame readied meanwhile, in the same way.
     void expect(std::string_view opener, std::string_view window) override;
     // Whether a spare of the window is ready.
     bool hasSpare(std::string_view window) const;
@@ -84,6 +85,8 @@ private:
     // One piece of work at idle (the warm-up, or one spare), then the next at the next idle.
     void idleWork();
     void warmUp();
+    // Polishes a hidden window and, except on Wayland, makes its native window and backing store.
+    void readyFirstFrame(FormWindow &window);
     bool wanted(std::string_view window) const;
     // The spare of that window, if there is one, handed over and forgotten.
     FormWindow *takeSpare(std::string_view window);
@@ -106,6 +109,8 @@ private:
     // Each opener's expected window, as catalogue names.
     std::vector<std::pair<std::string_view, std::string_view>> m_expected;
     std::vector<Spare> m_spares;
+    // The window whose load handler runs, if any.
+    QPointer<FormWindow> m_inLoadHandler;
 };
 
 }  // namespace vantor

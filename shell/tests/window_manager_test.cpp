@@ -58,6 +58,8 @@ public:
     }
 };
 
+constexpr WindowTable kTxtsmStandIn{
+    .name = "txtsm", .caption = "txtsm", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 constexpr WindowTable kCselect2StandIn{
     .name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 constexpr WindowTable kStatcalc3StandIn{
@@ -110,6 +112,7 @@ private slots:
     void anExpectedWindowWaitsBuiltButNotLoaded();
     void anOpenerExpectsOneWindowAndNoneOnceItGoes();
     void aSpareKeepsNothingRunningAndGoesWithTheManager();
+    void aLoadHandlerThatWaitsLeavesTheFirstFrameReady();
     void aWindowOpensAnotherThroughWindows();
     void aWindowOpensOnTheScreenOfItsOpener_data();
     void aWindowOpensOnTheScreenOfItsOpener();
@@ -393,6 +396,35 @@ void WindowManagerTest::aSpareKeepsNothingRunningAndGoesWithTheManager()
     QVERIFY(!spare.isNull());
     m_windows.reset();
     QVERIFY(spare.isNull());
+}
+
+void WindowManagerTest::aLoadHandlerThatWaitsLeavesTheFirstFrameReady()
+{
+    // As a chooser's hint does: the player reads it before the window shows.
+    class WaitingStandIn : public StandIn {
+    public:
+        using StandIn::StandIn;
+        void loadHandler() override
+        {
+            StandIn::loadHandler();
+            QTest::qWait(50);
+        }
+    };
+    WindowCatalogue catalogue = standIns();
+    catalogue.push_back({.name = "txtsm",
+                         .table = [] { return HeldTable(kTxtsmStandIn); },
+                         .make = [this](const WindowTable &table, Windows &) -> FormWindow * {
+                             return new WaitingStandIn(table, m_log, [] {});
+                         }});
+    manageWithSpares(std::move(catalogue));
+    m_windows->show("main");
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->window("main")));
+    m_windows->load("honor");
+    QVERIFY(!m_windows->window("honor")->testAttribute(Qt::WA_WState_Created));
+    m_windows->load("txtsm");
+    FormWindow *waited = m_windows->window("txtsm");
+    QVERIFY(waited->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(waited->isHidden());
 }
 
 void WindowManagerTest::aWindowOpensAnotherThroughWindows()
