@@ -2,7 +2,7 @@
 // a player does: a real click (XTest) on the button that opens it, under a window manager, and
 // the time until the window's first pixels reach the X server (XDamage on its window). Prints
 // the medians per window and the ratios program/bare form; it never judges them.
-//   open_bench <program> <bare_open> [rounds] [window names...]
+//   open_bench <program> <bare_open> [rounds] [window names...] [idle]
 // Run on an X display with a window manager (scripts/bench-open starts Xvfb and openbox).
 #include "common/class_chooser_table.h"
 #include "common/window_table.h"
