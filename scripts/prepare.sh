@@ -18,8 +18,11 @@ build_dir="$root_dir/build/$preset"
 # Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
 # Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
-# virtual display for the key tests under it.
+# virtual display for the key tests under it; a window manager and the X libraries through
+# which the stacking test reads it and plays the player's input (openbox, libx11-dev,
+# libxtst-dev).
 packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
+    openbox libx11-dev libxtst-dev
     ${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {
