@@ -6,7 +6,8 @@
 # Set before sourcing: build_target, the targets to build (separated by blanks; everything, tests
 # included, when unset); extra_packages, the packages a script needs besides the build's own;
 # packages_only, to install and do nothing else (a script that builds elsewhere calls
-# configure_preset itself).
+# configure_preset itself); extra_packages_only, to install the extra packages alone, not the
+# build's own, and do nothing else (a script that builds nothing).
 
 set -euo pipefail
 
@@ -22,8 +23,12 @@ build_dir="$root_dir/build/$preset"
 # which the stacking test reads it and plays the player's input (openbox, libx11-dev,
 # libxtst-dev).
 packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
-    openbox libx11-dev libxtst-dev
-    ${extra_packages[@]+"${extra_packages[@]}"})
+    openbox libx11-dev libxtst-dev)
+if [ -n "${extra_packages_only:-}" ]; then
+    packages=()
+    packages_only=1
+fi
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {
     local missing=()
