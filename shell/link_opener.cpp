@@ -27,7 +27,7 @@ namespace {
 // Tells when a detached process ends, from its handle; ended runs once, on the interface thread.
 class ProcessEnd final : public QWinEventNotifier {
 public:
-    ProcessEnd(HANDLE process, std::function<void()> ended, QObject *parent)
+    ProcessEnd(::HANDLE process, std::function<void()> ended, QObject *parent)
         : QWinEventNotifier(process, parent), m_process(process)
     {
         connect(this, &QWinEventNotifier::activated, this, [this, ended = std::move(ended)] {
@@ -41,7 +41,7 @@ public:
     ProcessEnd &operator=(const ProcessEnd &) = delete;
 
 private:
-    HANDLE m_process;
+    ::HANDLE m_process;
 };
 
 // Runs ended once the process of that id has ended, or at once where it has already gone.
