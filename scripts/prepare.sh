@@ -19,11 +19,12 @@ build_dir="$root_dir/build/$preset"
 # Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
 # Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
-# virtual display for the key tests under it; a window manager and the X libraries through
-# which the stacking test reads it and plays the player's input (openbox, libx11-dev,
-# libxtst-dev).
+# virtual display for the key tests under it; the styles and the platform theme the look tests
+# draw under (Adwaita, qt6ct); Debian's checker of the .deb, for the package test; a window
+# manager and the X libraries through which the stacking test reads it and plays the player's
+# input (openbox, libx11-dev, libxtst-dev).
 packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
-    openbox libx11-dev libxtst-dev)
+    adwaita-qt6 qt6ct lintian openbox libx11-dev libxtst-dev)
 if [ -n "${extra_packages_only:-}" ]; then
     packages=()
     packages_only=1
@@ -80,4 +81,11 @@ configure_and_build() {
 }
 
 install_missing_packages
+# KDE Plasma's platform theme and its Breeze style, for the look tests under them, where they are
+# built for Qt 6: from Plasma 6 on, which needs Qt 6.6 (Debian 13); Debian 12's are for Qt 5.
+if [ -z "${extra_packages_only:-}" ] \
+    && dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)" ge 6.6; then
+    packages=(plasma-integration kde-style-breeze)
+    install_missing_packages
+fi
 [ -n "${packages_only:-}" ] || configure_and_build

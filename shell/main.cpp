@@ -4,6 +4,7 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
+#include "shell/main_table.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
@@ -44,22 +45,24 @@ int main(int argc, char *argv[])
     }
     // Named before anything reaches the windowing system.
     vantor::nameApplication();
+    // Read before the application takes the option out of argv.
+    const bool styleNamed = vantor::styleNamedOnCommandLine(argc, argv);
     QApplication app(argc, argv);
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
 
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
-    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows([] { QCoreApplication::quit(); });
-    vantor::registerWindows(windows, services);
-    windows.show(vantor::WindowId::Main);
+    vantor::ClassChoices classChoices;
+    const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), vantor::endProgram);
+    windows.show(vantor::kMainTable.name);
     // The menu's first frame does not need the icon: the title bar and the task bar take it
     // once that frame is on the screen, or after a second should the menu start minimised and
     // paint nothing.
-    QWidget *menu = windows.window(vantor::WindowId::Main);
+    QWidget *menu = windows.window(vantor::kMainTable.name);
     bool iconSet = false;
     const auto setIcon = [&iconSet] {
         if (!std::exchange(iconSet, true))

@@ -5,6 +5,7 @@
 #include "common/app_look.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "shell/link_opener.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
@@ -145,12 +146,11 @@ private:
 
 }  // namespace
 
-class LinkOpenerTest : public QObject {
+class LinkOpenerTest : public testing::WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void theOpenersEndDecides_data();
     void theOpenersEndDecides();
     void anOpenerThatNeverEndsHoldsNothingBack();
@@ -161,13 +161,14 @@ private slots:
     void aRefusedAddressStartsNothing();
 
 private:
-    QLabel *link(const char *name) const { return m_windows->window(WindowId::Main)->findChild<QLabel *>(name); }
+    QLabel *link(const char *name) const { return m_windows->window("main")->findChild<QLabel *>(name); }
 
     RecordingMessenger m_messenger;
     std::unique_ptr<SystemLinkOpener> m_links;
+    ClassChoices m_classChoices;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<WindowManager> m_windows;
-    testing::ModalWatchdog m_watchdog;
+    void cleanupWindows() override;
 };
 
 void LinkOpenerTest::initTestCase()
@@ -182,19 +183,17 @@ void LinkOpenerTest::init()
     m_messenger.owners.clear();
     m_messenger.onMessage = nullptr;
     m_links = std::make_unique<SystemLinkOpener>();
-    m_services = std::make_unique<Services>(Services{m_messenger, *m_links, kTestAddresses});
-    m_windows = std::make_unique<WindowManager>([] {});
-    registerWindows(*m_windows, *m_services);
-    m_windows->show(WindowId::Main);
+    m_services = std::make_unique<Services>(Services{m_messenger, *m_links, kTestAddresses, m_classChoices});
+    m_windows = std::make_unique<WindowManager>(suiteCatalogue(*m_services), [] {});
+    m_windows->show("main");
 }
 
-void LinkOpenerTest::cleanup()
+void LinkOpenerTest::cleanupWindows()
 {
     m_windows.reset();
     m_links.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qputenv("PATH", g_path);
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
 void LinkOpenerTest::theOpenersEndDecides_data()
@@ -288,8 +287,8 @@ void LinkOpenerTest::lateFailuresComeOneAtATimeOverTheMenu()
     }
     QTRY_COMPARE(late.starts(), 2);
     // Meanwhile the player works in a tool.
-    m_windows->show(WindowId::Cdamage);
-    QWidget *menu = m_windows->window(WindowId::Main);
+    m_windows->show("cdamage");
+    QWidget *menu = m_windows->window("main");
 
     // Each message stays up a while, as the player reads it, and the player clicks its link
     // again meanwhile: no message opens over it, and no opener starts.

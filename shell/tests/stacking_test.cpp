@@ -268,11 +268,12 @@ void StackingTest::initTestCase()
 
 void StackingTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>(testing::kTestAddresses, &m_boxes);
+    m_suite = std::make_unique<testing::SuiteFixture>(
+        testing::SuiteOptions{.addresses = testing::kTestAddresses, .messenger = &m_boxes});
     // A link that finds no browser, for the failure message.
     m_suite->links.refuse = true;
-    m_suite->windows().show(WindowId::Main);
-    FormWindow *menu = m_suite->window(WindowId::Main);
+    m_suite->windows().show("main");
+    FormWindow *menu = m_suite->window("main");
     QVERIFY(m_session->activatesAndPlaces() ? QTest::qWaitForWindowActive(menu) : QTest::qWaitForWindowExposed(menu));
 }
 
