@@ -126,6 +126,11 @@ public:
     bool started() const { return QFile::exists(m_folder.filePath(QStringLiteral("arguments"))); }
     QByteArray arguments() const { return read(QStringLiteral("arguments")); }
     int starts() const { return int(read(QStringLiteral("starts")).count('\n')); }
+    // What an opener does that waits for go(), then ends with the status given.
+    static QByteArray untilGo(int status)
+    {
+        return "while [ ! -e \"$here/go\" ]; do sleep 0.05; done; exit " + QByteArray::number(status);
+    }
     // Creates the file "go" in its folder, which an opener may wait for.
     void go() const
     {
@@ -162,6 +167,14 @@ private slots:
 
 private:
     QLabel *link(const char *name) const { return m_windows->window("main")->findChild<QLabel *>(name); }
+    // Clicks each link given, times times over.
+    void click(int times, std::initializer_list<const char *> links = {"Label1", "Label2"}) const
+    {
+        for (int i = 0; i < times; ++i) {
+            for (const char *name : links)
+                QTest::mouseClick(link(name), Qt::LeftButton);
+        }
+    }
 
     RecordingMessenger m_messenger;
     std::unique_ptr<SystemLinkOpener> m_links;
@@ -249,13 +262,10 @@ void LinkOpenerTest::anOpenerThatNeverEndsHoldsNothingBack()
 void LinkOpenerTest::aLinkHasOneOpenerHoweverOftenClicked()
 {
     // Openers that wait until told to end, then end well.
-    StandInOpener waiting("while [ ! -e \"$here/go\" ]; do sleep 0.05; done; exit 0");
+    StandInOpener waiting(StandInOpener::untilGo(0));
     waiting.install();
     const Footprint before = Footprint::now();
-    for (int click = 0; click < 50; ++click) {
-        QTest::mouseClick(link("Label1"), Qt::LeftButton);
-        QTest::mouseClick(link("Label2"), Qt::LeftButton);
-    }
+    click(50);
     QTRY_COMPARE(waiting.starts(), 2);
     QTest::qWait(200);
     const Footprint during = Footprint::now();
@@ -267,8 +277,7 @@ void LinkOpenerTest::aLinkHasOneOpenerHoweverOftenClicked()
     // Once they have ended, each link opens again, once.
     waiting.go();
     QTRY_COMPARE(Footprint::now().children, before.children);
-    for (int click = 0; click < 50; ++click)
-        QTest::mouseClick(link("Label1"), Qt::LeftButton);
+    click(50, {"Label1"});
     QTRY_COMPARE(waiting.starts(), 3);
     QTest::qWait(200);
     QCOMPARE(waiting.starts(), 3);
@@ -278,13 +287,10 @@ void LinkOpenerTest::aLinkHasOneOpenerHoweverOftenClicked()
 void LinkOpenerTest::lateFailuresComeOneAtATimeOverTheMenu()
 {
     // Openers that give up when told, long after the clicks, as xdg-open does.
-    StandInOpener late("while [ ! -e \"$here/go\" ]; do sleep 0.05; done; exit 3");
+    StandInOpener late(StandInOpener::untilGo(3));
     late.install();
     const Footprint before = Footprint::now();
-    for (int click = 0; click < 150; ++click) {
-        QTest::mouseClick(link("Label1"), Qt::LeftButton);
-        QTest::mouseClick(link("Label2"), Qt::LeftButton);
-    }
+    click(150);
     QTRY_COMPARE(late.starts(), 2);
     // Meanwhile the player works in a tool.
     m_windows->show("cdamage");
@@ -297,9 +303,7 @@ void LinkOpenerTest::lateFailuresComeOneAtATimeOverTheMenu()
     m_messenger.onMessage = [&] {
         deepest = std::max(deepest, ++shown);
         QTest::qWait(300);
-        const bool cafe = m_messenger.messages.back() == kCafeNotOpened;
-        for (int click = 0; click < 20; ++click)
-            QTest::mouseClick(link(cafe ? "Label2" : "Label1"), Qt::LeftButton);
+        click(20, {m_messenger.messages.back() == kCafeNotOpened ? "Label2" : "Label1"});
         QTest::qWait(100);
         --shown;
     };
@@ -348,8 +352,7 @@ void LinkOpenerTest::aStartThatFailsAtOnceIsToldOnceFromTheEventLoop()
         QVERIFY(m_messenger.messages.empty());
         m_messenger.onMessage = [&] {
             // Clicked again while the message is up: nothing more.
-            for (int click = 0; click < 40; ++click)
-                QTest::mouseClick(link("Label2"), Qt::LeftButton);
+            click(40, {"Label2"});
         };
         QTRY_COMPARE(m_messenger.messages.size(), std::size_t(1));
         QTest::qWait(50);
