@@ -3,6 +3,7 @@
 
 #include "common/first_frame.h"
 #include "common/form_window.h"
+#include "common/keep_on_top.h"
 #include "common/qt_text.h"
 #include "common/warm_up.h"
 #include "common/wayland_hide.h"
@@ -85,6 +86,8 @@ void WindowManager::show(std::string_view name)
     if (state == nullptr || !state->window)
         return;
     FormWindow *window = state->window;
+    // In front of a window kept on top too, should the player keep one.
+    joinWindowsKeptOnTop(window);
     // Brought to the front means in view: a minimised window comes back as it was.
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
