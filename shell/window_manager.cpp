@@ -61,8 +61,12 @@ void WindowManager::load(std::string_view name)
     // in (the menu, or the chooser for a sheet); the menu at start on the screen Qt gives it.
     // Taken before the load handler, which may show a message first.
     const QWidget *opener = QApplication::activeWindow();
-    // The table lives until the window is built; the window keeps what it needs of it.
-    FormWindow *window = takeSpare(entry.name);
+    // A window kept on top has the windows opened after it kept on top too, which the window
+    // system takes from a native window made before only by making it again, under another
+    // id: a fresh window is built then. The table lives until the window is built; the window
+    // keeps what it needs of it.
+    std::unique_ptr<FormWindow> spare(takeSpare(entry.name));
+    FormWindow *window = spare && !anyWindowKeptOnTop(nullptr) ? spare.release() : nullptr;
     if (window == nullptr)
         window = entry.make(entry.table().table(), *this);
     Q_ASSERT(window->objectName() == toQString(entry.name));
@@ -247,7 +251,9 @@ void WindowManager::idleWork()
         m_idle.start();
         return;
     }
-    if (m_inLoadHandler && m_inLoadHandler->isHidden() && !m_inLoadHandler->testAttribute(Qt::WA_WState_Created)) {
+    // Not while a window is kept on top: see load.
+    if (m_inLoadHandler && m_inLoadHandler->isHidden() && !m_inLoadHandler->testAttribute(Qt::WA_WState_Created)
+        && !anyWindowKeptOnTop(nullptr)) {
         readyFirstFrame(*m_inLoadHandler);
         m_idle.start();
         return;
