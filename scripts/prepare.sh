@@ -15,11 +15,11 @@ preset=${VANTOR_PRESET:-dev}
 # Every preset builds in build/<its name> (CMakePresets.json).
 build_dir="$root_dir/build/$preset"
 
-# Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
-# Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
+# Compiler, build tools, Qt 6 Widgets (with its test library, platform plugins and Korean texts)
+# and the Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
 # virtual display for the key tests under it.
-packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
     ${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {

@@ -4,6 +4,7 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
+#include "shell/qt_texts.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
     vantor::applyApplicationLook(app);
+    vantor::installQtKoreanTexts(app);
 
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;

@@ -129,6 +129,19 @@ windows_qt_ensure() {
         echo "Qt for Windows: $windows_qt (cached)"
         return 0
     fi
+    # One build at a time: a second run of scripts/windows (another worktree, say) waits here
+    # for the first and then takes what it built.
+    mkdir -p "$windows_qt_cache"
+    exec 7>"$windows_qt.lock"
+    if ! flock -n 7; then
+        echo "Qt for Windows: another run is building $windows_qt; waiting for it"
+        flock 7
+    fi
+    if [ -f "$windows_qt/.complete" ]; then
+        exec 7>&-
+        echo "Qt for Windows: $windows_qt (built meanwhile by the other run)"
+        return 0
+    fi
     echo "Qt for Windows: building into $windows_qt with $jobs jobs"
     local started=$SECONDS
     rm -rf "$windows_qt"
@@ -156,5 +169,6 @@ windows_qt_ensure() {
         cp "$source/LICENSE.LGPL3" "$windows_qt/LICENSE.LGPL3"
     rm -rf "$work"
     echo "$(date -u +%FT%TZ) built in $((SECONDS - started)) s with $jobs jobs" >"$windows_qt/.complete"
+    exec 7>&-
     echo "Qt for Windows: built in $((SECONDS - started)) s, $(du -sh "$windows_qt" | cut -f1)"
 }
