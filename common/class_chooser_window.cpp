@@ -1,9 +1,9 @@
 // The chooser hands the class on only by opening its window, through the window lifecycle.
 #include "common/class_chooser_window.h"
 
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "common/messenger.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,7 +33,7 @@ std::int16_t statClassChoice()
 }
 
 ClassChooserWindow::ClassChooserWindow(WindowId chooser, ClassWindow opens, Windows &windows, Messenger &messenger)
-    : FormWindow(classChooserForm(chooser)), m_chooser(chooser), m_opens(opens), m_windows(windows),
+    : FormWindow(classChooserTable(chooser)), m_chooser(chooser), m_opens(opens), m_windows(windows),
       m_messenger(messenger)
 {
     for (CharacterClass c : kAllClasses)

@@ -70,11 +70,11 @@ struct WindowTable {
 
 // A window table made when the window is built, for control arrays that come from data (a
 // skill sheet's rows, a row of twelve slots): it keeps the text its entries point into.
-class WindowTableBuilder {
+class GeneratedTable {
 public:
-    WindowTableBuilder(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable = false);
-    WindowTableBuilder(const WindowTableBuilder &) = delete;
-    WindowTableBuilder &operator=(const WindowTableBuilder &) = delete;
+    GeneratedTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable = false);
+    GeneratedTable(const GeneratedTable &) = delete;
+    GeneratedTable &operator=(const GeneratedTable &) = delete;
 
     // Keeps a copy of the text for as long as the table lives and returns a view of it.
     std::string_view keep(std::string text);
@@ -95,7 +95,7 @@ private:
 
 // Every way the table breaks the builder's assumptions: duplicate names, a parent that is not an
 // earlier frame, a buddy that names no box, a control that sticks out of its parent. Empty when
-// the form is sound.
-std::vector<std::string> tableProblems(const WindowTable &form);
+// the table is sound.
+std::vector<std::string> tableProblems(const WindowTable &table);
 
 }  // namespace vantor

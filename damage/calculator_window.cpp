@@ -4,7 +4,7 @@
 #include "common/messenger.h"
 #include "common/outcome.h"
 #include "common/qt_text.h"
-#include "damage/damage_forms.h"
+#include "damage/damage_tables.h"
 #include "damage/hp_absorb.h"
 #include "damage/level_penalty.h"
 #include "damage/skill_damage.h"
@@ -44,14 +44,14 @@ void CalculatorWindow::calculate()
 
 std::unique_ptr<CalculatorWindow> makeCdamageWindow(Messenger &messenger)
 {
-    return std::make_unique<CalculatorWindow>(kCdamageForm, CalculatorControls{"Text5", "Command1", "Command2"},
+    return std::make_unique<CalculatorWindow>(kCdamageTable, CalculatorControls{"Text5", "Command1", "Command2"},
                                               &calculateSkillDamage, messenger);
 }
 
 std::unique_ptr<CalculatorWindow> makeMPenaltyWindow(Messenger &messenger, std::string_view monsterLevelArticleAddress)
 {
     return std::make_unique<CalculatorWindow>(
-        kMPenaltyForm, CalculatorControls{"Text2", "Command1", "Command2"},
+        kMPenaltyTable, CalculatorControls{"Text2", "Command1", "Command2"},
         [article = std::string(monsterLevelArticleAddress)](std::span<const std::string_view> texts) {
             return calculateLevelPenalty(texts, article);
         },
@@ -60,7 +60,7 @@ std::unique_ptr<CalculatorWindow> makeMPenaltyWindow(Messenger &messenger, std::
 
 std::unique_ptr<CalculatorWindow> makeAbsorbWindow(Messenger &messenger)
 {
-    return std::make_unique<CalculatorWindow>(kAbsorbForm, CalculatorControls{"Text5", "Command1", "Command2"},
+    return std::make_unique<CalculatorWindow>(kAbsorbTable, CalculatorControls{"Text5", "Command1", "Command2"},
                                               &calculateHpAbsorb, messenger);
 }
 

@@ -6,7 +6,8 @@
 # Set before sourcing: build_target, the targets to build (separated by blanks; everything, tests
 # included, when unset); extra_packages, the packages a script needs besides the build's own;
 # packages_only, to install and do nothing else (a script that builds elsewhere calls
-# configure_preset itself).
+# configure_preset itself); extra_packages_only, to install the extra packages alone, not the
+# build's own, and do nothing else (a script that builds nothing).
 
 set -euo pipefail
 
@@ -19,8 +20,12 @@ build_dir="$root_dir/build/$preset"
 # and the Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
 # virtual display for the key tests under it.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
-    ${extra_packages[@]+"${extra_packages[@]}"})
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland)
+if [ -n "${extra_packages_only:-}" ]; then
+    packages=()
+    packages_only=1
+fi
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {
     local missing=()

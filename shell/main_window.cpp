@@ -4,10 +4,10 @@
 #include "common/clickable_label.h"
 #include "common/messenger.h"
 #include "common/qt_text.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 #include "shell/link_launch.h"
 #include "shell/link_opener.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 
 #include <QPushButton>
 
@@ -16,7 +16,7 @@
 namespace vantor {
 
 MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links, const AddressSettings &addresses)
-    : FormWindow(kMainForm), m_windows(windows)
+    : FormWindow(kMainTable), m_windows(windows)
 {
     for (const MenuEntry &entry : kMenuEntries) {
         auto *button = form().get<QPushButton>(entry.button);

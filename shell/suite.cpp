@@ -7,10 +7,10 @@
 #include "honor/honor_window.h"
 #include "shell/main_window.h"
 #include "shell/window_manager.h"
+#include "skillcost/skill_sheet_table.h"
 #include "skillcost/skill_sheet_window.h"
-#include "skillcost/skillcost_forms.h"
+#include "stats/stat_sheet_table.h"
 #include "stats/stat_sheet_window.h"
-#include "stats/stats_forms.h"
 #include "textcolor/txtsm_window.h"
 
 #include <QGuiApplication>
@@ -36,10 +36,11 @@ void registerWindows(WindowManager &windows, const Services &services)
     windows.registerWindow(WindowId::Absorb, [&services] { return makeAbsorbWindow(services.messenger).release(); });
     windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
     windows.registerWindow(WindowId::Cselect2, [&windows, &services] {
-        return new ClassChooserWindow(WindowId::Cselect2, &sheetWindow, windows, services.messenger);
+        return new ClassChooserWindow(WindowId::Cselect2, &statSheetWindow, windows, services.messenger);
     });
     for (CharacterClass c : kAllClasses) {
-        windows.registerWindow(sheetWindow(c), [c, &services] { return new StatSheetWindow(c, services.messenger); });
+        windows.registerWindow(statSheetWindow(c),
+                               [c, &services] { return new StatSheetWindow(c, services.messenger); });
     }
     windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
     windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });

@@ -1,7 +1,7 @@
 // Owns every window of the suite as a single instance: load, show, hide, unload, and the end.
 #pragma once
 
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 #include "shell/desktop.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // Binds a sheet's boxes by their array names and hands their ticks to the model on every button.
 #include "skillcost/skill_sheet_window.h"
 
-#include "skillcost/skillcost_forms.h"
+#include "skillcost/skill_sheet_table.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -39,7 +39,7 @@ SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger)
 }
 
 // The generated table lives until the form is built; the form keeps what it needs of it.
-SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<WindowTableBuilder> table)
+SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<GeneratedTable> table)
     : FormWindow(table->table()), m_class(skillClass(c)), m_messenger(messenger)
 {
     const SheetTicks shape = SheetTicks::unticked(m_class);

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 
 namespace vantor {
 
-class WindowTableBuilder;
+class GeneratedTable;
 class Messenger;
 
 class SkillSheetWindow final : public FormWindow {
@@ -23,7 +23,7 @@ public:
     SkillSheetWindow(CharacterClass c, Messenger &messenger);
 
 private:
-    SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<WindowTableBuilder> table);
+    SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<GeneratedTable> table);
 
     // The boxes' ticks as the model holds them, and back.
     SheetTicks ticks() const;

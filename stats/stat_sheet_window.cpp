@@ -4,7 +4,7 @@
 
 #include "common/messenger.h"
 #include "common/qt_text.h"
-#include "stats/stats_forms.h"
+#include "stats/stat_sheet_table.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // selected class, their hint on loading, their keys, and what "확인" asks of the window lifecycle.
 #include "common/class_chooser_window.h"
 #include "common/tests/ui_test_support.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -127,11 +127,8 @@ void ClassChooserWindowTest::controls_data()
     for (const char *chooser : {"cselect", "cselect2"}) {
         for (const auto &control : controls) {
             const bool inFrame = control.name[0] == 'o';
-            // clang-format off
-            QTest::addRow("%s %s", chooser, control.name)
-                << chooser << control.name << (inFrame ? "Frame1" : chooser) << QString::fromUtf8(control.caption)
-                << control.geometry;
-            // clang-format on
+            QTest::addRow("%s %s", chooser, control.name) << chooser << control.name << (inFrame ? "Frame1" : chooser)
+                                                          << QString::fromUtf8(control.caption) << control.geometry;
         }
     }
 }

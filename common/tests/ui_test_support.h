@@ -8,7 +8,7 @@
 #include "common/messenger.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -341,10 +341,8 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
         QTest::addRow("m_penalty %s \"-5\"", qPrintable(name))
             << "m_penalty" << QStringList{name + QStringLiteral("=-5")} << toQString(box.message);
     }
-    // clang-format off
-    QTest::newRow("m_penalty Text1 \"0\"") << "m_penalty" << QStringList{"Text1=0"}
-                                           << toQString(level_penalty_cases::kBoxes[7].message);
-    // clang-format on
+    QTest::newRow("m_penalty Text1 \"0\"")
+        << "m_penalty" << QStringList{"Text1=0"} << toQString(level_penalty_cases::kBoxes[7].message);
     for (const auto &box : hp_absorb_cases::kBoxes) {
         const QString name = toQString(box.name);
         QTest::addRow("absorb %s \"5%%\"", qPrintable(name))

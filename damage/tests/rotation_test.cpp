@@ -1,7 +1,7 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
 #include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
-#include "damage/damage_forms.h"
+#include "damage/damage_tables.h"
 #include "damage/rotation.h"
 
 #include <QRegularExpression>

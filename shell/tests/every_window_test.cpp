@@ -1,20 +1,20 @@
 // What every one of the twenty-one windows must do, each built by the suite's own factory: its
 // caption and fixed or sizable border, its controls exactly as its sound table gives them, the
 // close box and the close button, and captions that fit and name every control.
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "common/form_controls.h"
 #include "common/form_window.h"
 #include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
 #include "common/window_table.h"
-#include "damage/damage_forms.h"
-#include "honor/honor_forms.h"
-#include "shell/main_forms.h"
+#include "damage/damage_tables.h"
+#include "honor/honor_table.h"
+#include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skillcost_forms.h"
-#include "stats/stats_forms.h"
-#include "textcolor/textcolor_forms.h"
+#include "skillcost/skill_sheet_table.h"
+#include "stats/stat_sheet_table.h"
+#include "textcolor/txtsm_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,32 +38,32 @@ namespace {
 // A window's table as its window makes it; a table made when the window is built comes with
 // the text it keeps.
 struct Table {
-    std::unique_ptr<WindowTableBuilder> made;
-    WindowTable form;
+    std::unique_ptr<GeneratedTable> made;
+    WindowTable table;
 };
 
-Table table(std::unique_ptr<WindowTableBuilder> made)
+Table generated(std::unique_ptr<GeneratedTable> made)
 {
-    const WindowTable form = made->table();
-    return {std::move(made), form};
+    const WindowTable table = made->table();
+    return {std::move(made), table};
 }
 
 Table tableOf(WindowId id)
 {
     switch (id) {
     case WindowId::Main:
-        return {nullptr, kMainForm};
+        return {nullptr, kMainTable};
     case WindowId::Cdamage:
-        return {nullptr, kCdamageForm};
+        return {nullptr, kCdamageTable};
     case WindowId::MPenalty:
-        return {nullptr, kMPenaltyForm};
+        return {nullptr, kMPenaltyTable};
     case WindowId::Absorb:
-        return {nullptr, kAbsorbForm};
+        return {nullptr, kAbsorbTable};
     case WindowId::Combocalc:
-        return table(makeCombocalcForm());
+        return generated(combocalcTable());
     case WindowId::Cselect:
     case WindowId::Cselect2:
-        return {nullptr, classChooserForm(id)};
+        return {nullptr, classChooserTable(id)};
     case WindowId::Skillcalc1:
     case WindowId::Skillcalc2:
     case WindowId::Skillcalc3:
@@ -72,7 +72,7 @@ Table tableOf(WindowId id)
     case WindowId::Skillcalc6:
         for (CharacterClass c : kAllClasses) {
             if (skillSheetWindow(c) == id)
-                return table(skillSheetTable(c));
+                return generated(skillSheetTable(c));
         }
         break;
     case WindowId::Statcalc1:
@@ -82,14 +82,14 @@ Table tableOf(WindowId id)
     case WindowId::Statcalc5:
     case WindowId::Statcalc6:
         for (CharacterClass c : kAllClasses) {
-            if (sheetWindow(c) == id)
-                return table(statSheetTable(c));
+            if (statSheetWindow(c) == id)
+                return generated(statSheetTable(c));
         }
         break;
     case WindowId::Honor:
-        return {nullptr, kHonorForm};
+        return {nullptr, kHonorTable};
     case WindowId::Txtsm:
-        return {nullptr, kTxtsmForm};
+        return {nullptr, kTxtsmTable};
     }
     qFatal("no table for %s", windowName(id).data());
 }
@@ -246,19 +246,20 @@ void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
 {
     QFETCH(WindowId, id);
     const Table shown = tableOf(id);
-    const QString problems = testing::tableProblemsText(shown.form);
+    const QString problems = testing::tableProblemsText(shown.table);
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    QCOMPARE(toQString(shown.form.name), toQString(windowName(id)));
+    QCOMPARE(toQString(shown.table.name), toQString(windowName(id)));
 
     m_suite->windows().load(id);
     const FormWindow *window = m_suite->window(id);
     QVERIFY(window != nullptr);
-    QCOMPARE(window->windowTitle(), toQString(shown.form.caption));
-    QCOMPARE(window->formSize(), QSize(twipsToPixels(shown.form.clientWidth), twipsToPixels(shown.form.clientHeight)));
+    QCOMPARE(window->windowTitle(), toQString(shown.table.caption));
+    QCOMPARE(window->formSize(),
+             QSize(twipsToPixels(shown.table.clientWidth), twipsToPixels(shown.table.clientHeight)));
     // Every control of the table, of its kind, in its frame and place, with its caption, its
     // tick and, for a label, the box it names; and no control the table does not have.
     QStringList named;
-    for (const ControlRow &control : shown.form.controls) {
+    for (const ControlRow &control : shown.table.controls) {
         const QString name = toQString(control.name);
         named << name;
         const QWidget *built = window->findChild<QWidget *>(name);
@@ -324,8 +325,8 @@ void EveryWindowTest::closeButtonHidesAndUnloads()
 {
     QFETCH(WindowId, id);
     const Table shown = tableOf(id);
-    const auto close = std::ranges::find(shown.form.controls, std::string_view("닫기"), &ControlRow::text);
-    if (close == shown.form.controls.end())
+    const auto close = std::ranges::find(shown.table.controls, std::string_view("닫기"), &ControlRow::text);
+    if (close == shown.table.controls.end())
         QSKIP("no close button");
     QPointer<FormWindow> window = open(id);
     QVERIFY(window != nullptr);

@@ -4,7 +4,7 @@
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
 
 #include <QAccessible>

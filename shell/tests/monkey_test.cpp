@@ -4,7 +4,7 @@
 // VANTOR_MONKEY_SEED picks the seed (a failure prints it, with the events that led there) and
 // VANTOR_MONKEY_EVENTS the number of events: VANTOR_MONKEY_SEED=7 VANTOR_MONKEY_EVENTS=200000
 // ./build/dev/shell/tests/monkey_test replays or lengthens a run.
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "common/clickable_label.h"
 #include "common/form_window.h"
 #include "common/qt_text.h"
@@ -15,11 +15,11 @@
 #include "damage/skill_damage.h"
 #include "honor/honor_rank.h"
 #include "shell/link_launch.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skillcost_forms.h"
+#include "skillcost/skill_sheet_table.h"
 #include "stats/stat_sheet.h"
-#include "stats/stats_forms.h"
+#include "stats/stat_sheet_table.h"
 #include "textcolor/chat_colours.h"
 
 #include <QAbstractItemView>
@@ -90,7 +90,7 @@ std::map<WindowId, Messages> messagesByWindow()
     for (CharacterClass c : kAllClasses) {
         allowed[skillSheetWindow(c)];  // the skill sheets show no message
         for (std::size_t b = 0; b < kSheetBoxCount; ++b)
-            add(sheetWindow(c), std::array{belowZeroMessage(static_cast<SheetBox>(b))});
+            add(statSheetWindow(c), std::array{belowZeroMessage(static_cast<SheetBox>(b))});
     }
     add(WindowId::Honor, honorMessages(kHonorTables));
     add(WindowId::Txtsm, colourNumberMessages());
@@ -284,7 +284,7 @@ private:
             };
             if (goal == skillSheetWindow(c))
                 return chooseClass(WindowId::Cselect);
-            if (goal == sheetWindow(c))
+            if (goal == statSheetWindow(c))
                 return chooseClass(WindowId::Cselect2);
         }
         for (const MenuEntry &entry : kMenuEntries) {

@@ -2,7 +2,7 @@
 #include "common/window_id.h"
 #include "shell/addresses.h"
 #include "shell/link_launch.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 
 #include <QProcess>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skillcost_forms.h"
-#include "stats/stats_forms.h"
+#include "skillcost/skill_sheet_table.h"
+#include "stats/stat_sheet_table.h"
 
 #include <QFile>
 #include <QPointer>
@@ -145,7 +145,7 @@ void WaylandTest::everyToolOpensThroughTheMenuAndTheChoosers()
             const QPointer<FormWindow> closing = window(chooser);
             click(chooser, QStringLiteral("Command1"));
             QVERIFY(!m_suite->windows().isLoaded(chooser));
-            appeared(chooser == WindowId::Cselect ? sheetLayout(c).window : sheetWindow(c));
+            appeared(chooser == WindowId::Cselect ? sheetLayout(c).window : statSheetWindow(c));
             // Off the screen once the compositor has answered its last frame, then destroyed.
             QTRY_VERIFY(closing.isNull());
         }

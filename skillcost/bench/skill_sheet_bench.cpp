@@ -6,9 +6,9 @@
 #include "common/app_look.h"
 #include "common/class_chooser_window.h"
 #include "common/messenger.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
+#include "skillcost/skill_sheet_table.h"
 #include "skillcost/skill_sheet_window.h"
-#include "skillcost/skillcost_forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

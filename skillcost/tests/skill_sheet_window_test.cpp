@@ -2,8 +2,8 @@
 // clicks, the calculate, preset, clear and close buttons.
 #include "common/form_controls.h"
 #include "common/tests/ui_test_support.h"
+#include "skillcost/skill_sheet_table.h"
 #include "skillcost/skill_sheet_window.h"
-#include "skillcost/skillcost_forms.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

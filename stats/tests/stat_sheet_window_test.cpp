@@ -2,8 +2,8 @@
 // step buttons, the messages, and the one sheet that can be resized.
 #include "common/tests/ui_test_support.h"
 #include "common/twips.h"
+#include "stats/stat_sheet_table.h"
 #include "stats/stat_sheet_window.h"
-#include "stats/stats_forms.h"
 #include "stats/tests/sheet_play.h"
 
 #include <QClipboard>

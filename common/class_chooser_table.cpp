@@ -1,5 +1,5 @@
 // The six classes as option buttons, in the game's order, two rows of three.
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 
 #include <array>
 #include <cassert>
@@ -24,7 +24,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr WindowTable kCselectForm{
+constexpr WindowTable kCselectTable{
     .name = "cselect",
     .caption = "스킬비 계산",
     .clientWidth = 4455,
@@ -32,7 +32,7 @@ constexpr WindowTable kCselectForm{
     .controls = kControls,
 };
 
-constexpr WindowTable kCselect2Form{
+constexpr WindowTable kCselect2Table{
     .name = "cselect2",
     .caption = "스텟 계산",
     .clientWidth = 4470,
@@ -43,10 +43,10 @@ constexpr WindowTable kCselect2Form{
 
 }  // namespace
 
-const WindowTable &classChooserForm(WindowId chooser)
+const WindowTable &classChooserTable(WindowId chooser)
 {
     assert(chooser == WindowId::Cselect || chooser == WindowId::Cselect2);
-    return chooser == WindowId::Cselect2 ? kCselect2Form : kCselectForm;
+    return chooser == WindowId::Cselect2 ? kCselect2Table : kCselectTable;
 }
 
 std::string_view classOptionName(CharacterClass c)

@@ -1,5 +1,5 @@
-// The honor rank calculator's window: the two rank lists and the points box, and the result box.
-#include "honor/honor_forms.h"
+// The honor rank calculator's table: the two rank lists and the points box, and the result box.
+#include "honor/honor_table.h"
 
 #include <array>
 
@@ -27,7 +27,7 @@ constexpr std::array kHonorControls = {
 
 }  // namespace
 
-const WindowTable kHonorForm{
+const WindowTable kHonorTable{
     .name = "honor",
     .caption = "명예등급 계산",
     .clientWidth = 6975,

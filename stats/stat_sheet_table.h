@@ -1,4 +1,4 @@
-// Window tables of the stat calculator: the class chooser and the six stat sheets.
+// The six stat sheets' tables: one layout, each class's caption, size, border and level-1 texts.
 #pragma once
 
 #include "common/character_class.h"
@@ -12,10 +12,10 @@
 namespace vantor {
 
 // statcalc1 to statcalc6.
-WindowId sheetWindow(CharacterClass c);
+WindowId statSheetWindow(CharacterClass c);
 
 // A sheet's table: one layout for every class, with the class's caption, size and border and
 // its level-1 texts in the boxes.
-std::unique_ptr<WindowTableBuilder> statSheetTable(CharacterClass c);
+std::unique_ptr<GeneratedTable> statSheetTable(CharacterClass c);
 
 }  // namespace vantor

@@ -5,6 +5,6 @@
 
 namespace vantor {
 
-extern const WindowTable kHonorForm;
+extern const WindowTable kHonorTable;
 
 }  // namespace vantor

@@ -1,5 +1,5 @@
-// The chooser's frame of six classes, and the sheet's eleven rows of label, box, "+" and "-".
-#include "stats/stats_forms.h"
+// The stat sheet's eleven rows of label, box, "+" and "-", the same on every class's sheet.
+#include "stats/stat_sheet_table.h"
 
 #include "stats/stat_sheet.h"
 
@@ -77,16 +77,16 @@ std::pair<std::string_view, std::string_view> buttonsOf(SheetBox box)
 
 }  // namespace
 
-WindowId sheetWindow(CharacterClass c)
+WindowId statSheetWindow(CharacterClass c)
 {
     return static_cast<WindowId>(static_cast<std::size_t>(WindowId::Statcalc1) + indexOf(c));
 }
 
-std::unique_ptr<WindowTableBuilder> statSheetTable(CharacterClass c)
+std::unique_ptr<GeneratedTable> statSheetTable(CharacterClass c)
 {
     const SheetLook &look = kSheetLooks[indexOf(c)];
-    auto table = std::make_unique<WindowTableBuilder>(std::string(windowName(sheetWindow(c))),
-                                                      std::string(look.caption), look.width, look.height, look.sizable);
+    auto table = std::make_unique<GeneratedTable>(std::string(windowName(statSheetWindow(c))),
+                                                  std::string(look.caption), look.width, look.height, look.sizable);
     table->add({.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4575, 3975}, .text = "입력 사항"});
     const SheetTexts texts = designTexts(c);
     for (const SheetRow &row : kSheetRows) {

@@ -1,5 +1,5 @@
-// The damage calculators' windows: frames of labelled boxes, a result box and their buttons.
-#include "damage/damage_forms.h"
+// The damage calculators' tables: frames of labelled boxes, a result box and their buttons.
+#include "damage/damage_tables.h"
 
 #include "damage/rotation.h"
 
@@ -115,7 +115,7 @@ constexpr std::array<SlotField, 3> kSlotFields = {{
 
 }  // namespace
 
-const WindowTable kCdamageForm{
+const WindowTable kCdamageTable{
     .name = "cdamage",
     .caption = "데미지 계산",
     .clientWidth = 6765,
@@ -123,7 +123,7 @@ const WindowTable kCdamageForm{
     .controls = kCdamageControls,
 };
 
-const WindowTable kMPenaltyForm{
+const WindowTable kMPenaltyTable{
     .name = "m_penalty",
     .caption = "패널티 계산",
     .clientWidth = 6870,
@@ -131,7 +131,7 @@ const WindowTable kMPenaltyForm{
     .controls = kMPenaltyControls,
 };
 
-const WindowTable kAbsorbForm{
+const WindowTable kAbsorbTable{
     .name = "absorb",
     .caption = "피흡량 계산",
     .clientWidth = 5895,
@@ -139,9 +139,9 @@ const WindowTable kAbsorbForm{
     .controls = kAbsorbControls,
 };
 
-std::unique_ptr<WindowTableBuilder> makeCombocalcForm()
+std::unique_ptr<GeneratedTable> combocalcTable()
 {
-    auto table = std::make_unique<WindowTableBuilder>("combocalc", "누적 데미지 계산", 12825, 5640);
+    auto table = std::make_unique<GeneratedTable>("combocalc", "누적 데미지 계산", 12825, 5640);
     auto add = [&table](const ControlRow &control) { table->add(control); };
     auto indexed = [&table](const char *array, std::size_t index) {
         return table->keep(std::string(array) + "(" + std::to_string(index) + ")");
@@ -151,25 +151,28 @@ std::unique_ptr<WindowTableBuilder> makeCombocalcForm()
     for (std::size_t slot = 0; slot < kSkillSlotCount; ++slot) {
         const int left = kSlotColumnLefts[slot % kSlotColumnLefts.size()];
         const int rowTop = static_cast<int>(slot / kSlotColumnLefts.size()) * kSlotRowStep;
-        // clang-format off
-        add({.kind = K::CheckBox, .name = indexed("sk", slot), .parent = "Frame1",
+        add({.kind = K::CheckBox,
+             .name = indexed("sk", slot),
+             .parent = "Frame1",
              .rect = {left, rowTop + kSlotCheckBoxTop, 1095, 255},
              .text = table->keep(std::string(kSkillSlots[slot].key) + "번 스킬")});
-        // clang-format on
-        // clang-format off
-        const std::array<std::string_view, 3> defaults = {kSkillSlots[slot].castTime, kSkillSlots[slot].amplification,
-                                                          kSkillSlots[slot].bonusAttack};
-        // clang-format on
+        const std::array<std::string_view, 3> defaults
+            = {kSkillSlots[slot].castTime, kSkillSlots[slot].amplification, kSkillSlots[slot].bonusAttack};
         for (std::size_t field = 0; field < kSlotFields.size(); ++field) {
             const int top = rowTop + kSlotFields[field].top;
             const std::string_view box = indexed(kSlotFields[field].array, slot);
             // Label1 to Label36, three to a slot.
-            // clang-format off
-            add({.kind = K::Label, .name = table->keep("Label" + std::to_string(3 * slot + field + 1)), .parent = "Frame1",
-                 .rect = {left, top + kSlotLabelDrop, 855, 255}, .text = kSlotFields[field].label, .buddy = box});
-            add({.kind = K::TextBox, .name = box, .parent = "Frame1", .rect = {left + kSlotBoxOffset, top, 615, 270},
+            add({.kind = K::Label,
+                 .name = table->keep("Label" + std::to_string(3 * slot + field + 1)),
+                 .parent = "Frame1",
+                 .rect = {left, top + kSlotLabelDrop, 855, 255},
+                 .text = kSlotFields[field].label,
+                 .buddy = box});
+            add({.kind = K::TextBox,
+                 .name = box,
+                 .parent = "Frame1",
+                 .rect = {left + kSlotBoxOffset, top, 615, 270},
                  .text = defaults[field]});
-            // clang-format on
         }
     }
 

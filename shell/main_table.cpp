@@ -1,5 +1,5 @@
-// The main menu window as data: a three-by-three grid of buttons and two link labels.
-#include "shell/main_forms.h"
+// The main menu's table: a three-by-three grid of buttons and two link labels, and its unload lists.
+#include "shell/main_table.h"
 
 #include <array>
 
@@ -31,10 +31,8 @@ constexpr std::array kMainControls = {
 using W = WindowId;
 constexpr std::array kUnloadForDamage = {W::Cdamage, W::Cselect};
 constexpr std::array kUnloadForAbsorb = {W::Absorb, W::Cselect};
-// clang-format off
-constexpr std::array kUnloadForSkillCost = {W::Skillcalc1, W::Skillcalc2, W::Skillcalc3, W::Skillcalc4,
-                                            W::Skillcalc5, W::Skillcalc6, W::Cselect};
-// clang-format on
+constexpr std::array kUnloadForSkillCost
+    = {W::Skillcalc1, W::Skillcalc2, W::Skillcalc3, W::Skillcalc4, W::Skillcalc5, W::Skillcalc6, W::Cselect};
 // Only the first stat sheet goes: a sheet of another class keeps its values.
 constexpr std::array kUnloadForStats = {W::Cselect, W::Cselect2, W::Statcalc1};
 constexpr std::array kUnloadForCombo = {W::Cselect, W::Cselect2, W::Combocalc};
@@ -55,14 +53,12 @@ constexpr std::array kMenu = {
 };
 // clang-format on
 
-// clang-format off
-constexpr std::array kCascade = {W::Absorb,     W::Cdamage,    W::Skillcalc1, W::Skillcalc2,
-                                 W::Skillcalc3, W::Skillcalc4, W::Skillcalc5, W::Skillcalc6};
-// clang-format on
+constexpr std::array kCascade
+    = {W::Absorb, W::Cdamage, W::Skillcalc1, W::Skillcalc2, W::Skillcalc3, W::Skillcalc4, W::Skillcalc5, W::Skillcalc6};
 
 }  // namespace
 
-const WindowTable kMainForm{
+const WindowTable kMainTable{
     .name = "main",
     .caption = "도르벤 종합 계산기 Ver. 0.5 by Quolmet (단솔@베가)",
     .clientWidth = 6255,

@@ -1,5 +1,5 @@
-// The chat text colour preview's window: the text and its colour number, and the preview box.
-#include "textcolor/textcolor_forms.h"
+// The chat text colour preview's table: the text and its colour number, and the preview box.
+#include "textcolor/txtsm_table.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ constexpr std::array kTxtsmControls = {
 
 }  // namespace
 
-const WindowTable kTxtsmForm{
+const WindowTable kTxtsmTable{
     .name = "txtsm",
     .caption = "글자색 확인",
     .clientWidth = 9255,

@@ -7,12 +7,12 @@
 
 namespace vantor {
 
-extern const WindowTable kCdamageForm;
-extern const WindowTable kMPenaltyForm;
-extern const WindowTable kAbsorbForm;
+extern const WindowTable kCdamageTable;
+extern const WindowTable kMPenaltyTable;
+extern const WindowTable kAbsorbTable;
 
 // The rotation calculator's table, its twelve skill slots generated from the slot data; the
 // window may let it go once it is built.
-std::unique_ptr<WindowTableBuilder> makeCombocalcForm();
+std::unique_ptr<GeneratedTable> combocalcTable();
 
 }  // namespace vantor

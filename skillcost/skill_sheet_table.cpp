@@ -1,5 +1,5 @@
-// The class chooser's table, and the skill sheets' tables generated from each class's skills.
-#include "skillcost/skillcost_forms.h"
+// The skill sheets' tables, generated from each class's skills and laid out by its layout row.
+#include "skillcost/skill_sheet_table.h"
 
 #include <algorithm>
 #include <cassert>
@@ -125,7 +125,7 @@ struct FrameRows {
 };
 
 // One rank's label and its boxes, four to a line in index order.
-void addRow(WindowTableBuilder &table, const FrameRows &frame, int row, std::span<const std::string_view> captions)
+void addRow(GeneratedTable &table, const FrameRows &frame, int row, std::span<const std::string_view> captions)
 {
     const auto r = static_cast<std::size_t>(row);
     table.add({.kind = K::Label,
@@ -183,12 +183,12 @@ std::string upgradeBoxName(int row, int box)
     return arrayName("usk", row, box);
 }
 
-std::unique_ptr<WindowTableBuilder> skillSheetTable(CharacterClass c)
+std::unique_ptr<GeneratedTable> skillSheetTable(CharacterClass c)
 {
     const SkillClass &skillClass = vantor::skillClass(c);
     const SheetLayout &layout = sheetLayout(c);
-    auto table = std::make_unique<WindowTableBuilder>(
-        std::string(windowName(layout.window)), std::string(layout.caption), layout.clientWidth, layout.clientHeight);
+    auto table = std::make_unique<GeneratedTable>(std::string(windowName(layout.window)), std::string(layout.caption),
+                                                  layout.clientWidth, layout.clientHeight);
 
     const FrameRows skills{.frame = "Frame1",
                            .width = layout.frame1Width,

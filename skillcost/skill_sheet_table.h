@@ -1,4 +1,4 @@
-// Window tables of the skill cost calculator: the class chooser and the six skill sheets.
+// The six skill sheets' tables: each class's sword and magic skills and the shared upgrade skills.
 #pragma once
 
 #include "common/window_id.h"
@@ -43,6 +43,6 @@ std::string upgradeBoxName(int row, int box);
 
 // The sheet of a class: its rows of boxes generated from the class's skills and the shared
 // upgrade skills, laid out by the class's layout.
-std::unique_ptr<WindowTableBuilder> skillSheetTable(CharacterClass c);
+std::unique_ptr<GeneratedTable> skillSheetTable(CharacterClass c);
 
 }  // namespace vantor

@@ -5,6 +5,6 @@
 
 namespace vantor {
 
-extern const WindowTable kTxtsmForm;
+extern const WindowTable kTxtsmTable;
 
 }  // namespace vantor

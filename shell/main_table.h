@@ -9,7 +9,7 @@
 
 namespace vantor {
 
-extern const WindowTable kMainForm;
+extern const WindowTable kMainTable;
 
 // A tool button first unloads its list, its own target among it, so the tool opens afresh.
 struct MenuEntry {

@@ -1,7 +1,7 @@
 // Checks the skill sheets' generated tables: every skill a box in its rank's row, the rows laid
 // out as the players' sheets are, and no box in another's way.
 #include "common/qt_text.h"
-#include "skillcost/skillcost_forms.h"
+#include "skillcost/skill_sheet_table.h"
 
 #include <QStringList>
 #include <QTest>
@@ -13,10 +13,10 @@ using namespace vantor;
 
 namespace {
 
-const ControlRow *find(const WindowTable &form, std::string_view name)
+const ControlRow *find(const WindowTable &table, std::string_view name)
 {
-    const auto found = std::ranges::find(form.controls, name, &ControlRow::name);
-    return found == form.controls.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(table.controls, name, &ControlRow::name);
+    return found == table.controls.end() ? nullptr : &*found;
 }
 
 bool overlap(const TwipRect &a, const TwipRect &b)
@@ -40,7 +40,7 @@ std::vector<int> labelTopsFor(const std::vector<int> &boxesPerRow, int classNumb
 
 }  // namespace
 
-class SkillcostFormsTest : public QObject {
+class SkillSheetTableTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,25 +50,25 @@ private slots:
     void rowsStandWhereTheirBoxesLeaveRoom();
 };
 
-void SkillcostFormsTest::sheet_data()
+void SkillSheetTableTest::sheet_data()
 {
     QTest::addColumn<int>("number");
     for (const SkillClass &skillClass : kSkillClasses)
         QTest::newRow(std::string(skillClass.name).c_str()) << int(skillClass.characterClass);
 }
 
-void SkillcostFormsTest::sheet()
+void SkillSheetTableTest::sheet()
 {
     QFETCH(int, number);
 
-    const auto table = skillSheetTable(CharacterClass(number));
-    const WindowTable form = table->table();
+    const auto generated = skillSheetTable(CharacterClass(number));
+    const WindowTable table = generated->table();
 
     // Every skill of the class and every upgrade skill of the rank, in index order, as a box
     // bearing its name; nothing else in the frames but the rank labels.
     const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<const ControlRow *> boxes;
-    for (const ControlRow &control : form.controls) {
+    for (const ControlRow &control : table.controls) {
         if (control.kind == ControlKind::CheckBox)
             boxes.push_back(&control);
     }
@@ -110,22 +110,22 @@ void SkillcostFormsTest::sheet()
     QCOMPARE(wrapped, 3);
 
     // The picture button and the result box need names of their own for screen readers.
-    QCOMPARE(toQString(find(form, "Command5")->accessibleName), QStringLiteral("모두 지우기"));
-    QVERIFY(find(form, "Command5")->picture == Picture::EmptyBox);
-    QVERIFY(!find(form, "Text1")->accessibleName.empty());
+    QCOMPARE(toQString(find(table, "Command5")->accessibleName), QStringLiteral("모두 지우기"));
+    QVERIFY(find(table, "Command5")->picture == Picture::EmptyBox);
+    QVERIFY(!find(table, "Text1")->accessibleName.empty());
 }
 
-void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom_data()
+void SkillSheetTableTest::rowsStandWhereTheirBoxesLeaveRoom_data()
 {
     sheet_data();
 }
 
-void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
+void SkillSheetTableTest::rowsStandWhereTheirBoxesLeaveRoom()
 {
     QFETCH(int, number);
 
-    const auto table = skillSheetTable(CharacterClass(number));
-    const WindowTable form = table->table();
+    const auto generated = skillSheetTable(CharacterClass(number));
+    const WindowTable table = generated->table();
     const SkillClass &skillClass = vantor::skillClass(CharacterClass(number));
     std::vector<int> skillRows;
     std::vector<int> upgradeRows;
@@ -162,7 +162,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
     for (const Frame &frame : frames) {
         for (int row = 0; row < kRankCount; ++row) {
             const auto r = static_cast<std::size_t>(row);
-            const ControlRow *label = find(form, frame.labels[r]);
+            const ControlRow *label = find(table, frame.labels[r]);
             QVERIFY2(label != nullptr && label->kind == ControlKind::Label, frame.labels[r]);
             QCOMPARE(toQString(label->parent), QString::fromLatin1(frame.name));
             QCOMPARE(toQString(label->text), toQString(kRankNames[r]));
@@ -170,7 +170,7 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
             QCOMPARE(label->rect.top, frame.labelTops[r]);
             for (int box = 0; box < frame.boxesPerRow[r]; ++box) {
                 const std::string name = frame.boxName(row, box);
-                const ControlRow *control = find(form, name);
+                const ControlRow *control = find(table, name);
                 QVERIFY2(control != nullptr, name.c_str());
                 const bool offGrid = number == 6 && name == "sk10(2)";
                 QCOMPARE(control->rect.left, offGrid ? 4320 : frame.columns[static_cast<std::size_t>(box % 4)]);
@@ -180,5 +180,5 @@ void SkillcostFormsTest::rowsStandWhereTheirBoxesLeaveRoom()
     }
 }
 
-QTEST_APPLESS_MAIN(SkillcostFormsTest)
-#include "skillcost_forms_test.moc"
+QTEST_APPLESS_MAIN(SkillSheetTableTest)
+#include "skill_sheet_table_test.moc"
