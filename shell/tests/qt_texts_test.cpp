@@ -16,13 +16,14 @@
 
 namespace {
 
-// The menu's entries as the player reads them, separators left out.
+// The menu's entries as the player reads them, separators and the platform's shortcuts (after
+// the tab: Ctrl+Y or Ctrl+Shift+Z) left out.
 QStringList entries(const QMenu &menu)
 {
     QStringList texts;
     for (const QAction *action : menu.actions()) {
         if (!action->isSeparator())
-            texts << action->text();
+            texts << action->text().section(u'\t', 0, 0);
     }
     return texts;
 }
@@ -43,16 +44,15 @@ void QtTextsTest::missingTranslationChangesNothing()
     QVERIFY(!vantor::installQtKoreanTexts(*qApp, empty.path()));
     QLineEdit box;
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    QVERIFY2(entries(*menu).contains(QStringLiteral("&Copy\tCtrl+C")), qPrintable(entries(*menu).join(u'|')));
+    QVERIFY2(entries(*menu).contains(QStringLiteral("&Copy")), qPrintable(entries(*menu).join(u'|')));
 }
 
 void QtTextsTest::standardMenusInKorean_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QStringList>("expected");
-    const QStringList editing{"실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "잘라내기(&T)\tCtrl+X",
-                              "복사(&C)\tCtrl+C",      "붙여넣기(&P)\tCtrl+V",  "삭제",
-                              "모두 선택\tCtrl+A"};
+    const QStringList editing{"실행 취소(&U)", "다시 실행(&R)", "잘라내기(&T)", "복사(&C)",
+                              "붙여넣기(&P)",  "삭제",          "모두 선택"};
     QTest::newRow("text box") << "QLineEdit" << editing;
     QTest::newRow("result box") << "QPlainTextEdit" << editing;
     QTest::newRow("scroll bar") << "QScrollBar"
