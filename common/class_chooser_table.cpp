@@ -2,7 +2,6 @@
 #include "common/class_chooser_table.h"
 
 #include <array>
-#include <cassert>
 #include <cstddef>
 
 namespace vantor {
@@ -24,30 +23,9 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr WindowTable kCselectTable{
-    .name = "cselect",
-    .caption = "스킬비 계산",
-    .clientWidth = 4455,
-    .clientHeight = 2295,
-    .controls = kControls,
-};
-
-constexpr WindowTable kCselect2Table{
-    .name = "cselect2",
-    .caption = "스텟 계산",
-    .clientWidth = 4470,
-    .clientHeight = 2310,
-    .sizable = true,
-    .controls = kControls,
-};
-
 }  // namespace
 
-const WindowTable &classChooserTable(WindowId chooser)
-{
-    assert(chooser == WindowId::Cselect || chooser == WindowId::Cselect2);
-    return chooser == WindowId::Cselect2 ? kCselect2Table : kCselectTable;
-}
+const std::span<const ControlRow> kClassChooserControls = kControls;
 
 std::string_view classOptionName(CharacterClass c)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,6 +92,24 @@ private:
     int m_clientHeight;
     bool m_sizable;
     std::vector<ControlRow> m_controls;
+};
+
+// A window's table for as long as this lives: a constant one, or one generated as the window is
+// built, with the text it keeps.
+class HeldTable {
+public:
+    // Implicit, so that either kind is simply returned as a held table.
+    HeldTable(const WindowTable &constant) : m_table(constant) {}
+    HeldTable(std::unique_ptr<GeneratedTable> generated)
+        : m_generated(std::move(generated)), m_table(m_generated->table())
+    {
+    }
+
+    const WindowTable &table() const { return m_table; }
+
+private:
+    std::unique_ptr<GeneratedTable> m_generated;
+    WindowTable m_table;
 };
 
 // Every way the table breaks the builder's assumptions: duplicate names, a parent that is not an

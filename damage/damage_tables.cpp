@@ -141,7 +141,7 @@ const WindowTable kAbsorbTable{
 
 std::unique_ptr<GeneratedTable> combocalcTable()
 {
-    auto table = std::make_unique<GeneratedTable>("combocalc", "누적 데미지 계산", 12825, 5640);
+    auto table = std::make_unique<GeneratedTable>(std::string(kCombocalcName), "누적 데미지 계산", 12825, 5640);
     auto add = [&table](const ControlRow &control) { table->add(control); };
     auto indexed = [&table](const char *array, std::size_t index) {
         return table->keep(std::string(array) + "(" + std::to_string(index) + ")");

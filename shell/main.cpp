@@ -4,6 +4,7 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
+#include "shell/main_table.h"
 #include "shell/qt_texts.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
@@ -54,14 +55,14 @@ int main(int argc, char *argv[])
 
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
-    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows([] { QCoreApplication::quit(); });
-    vantor::registerWindows(windows, services);
-    windows.show(vantor::WindowId::Main);
+    vantor::ClassChoices classChoices;
+    const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), [] { QCoreApplication::quit(); });
+    windows.show(vantor::kMainTable.name);
     // The menu's first frame does not need the icon: the title bar and the task bar take it
     // once that frame is on the screen, or after a second should the menu start minimised and
     // paint nothing.
-    QWidget *menu = windows.window(vantor::WindowId::Main);
+    QWidget *menu = windows.window(vantor::kMainTable.name);
     bool iconSet = false;
     const auto setIcon = [&iconSet] {
         if (!std::exchange(iconSet, true))

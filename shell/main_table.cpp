@@ -1,4 +1,5 @@
-// The main menu's table: a three-by-three grid of buttons and two link labels, and its unload lists.
+// The main menu's table: a three-by-three grid of buttons and two link labels, and what each
+// tool button unloads.
 #include "shell/main_table.h"
 
 #include <array>
@@ -28,33 +29,30 @@ constexpr std::array kMainControls = {
 };
 // clang-format on
 
-using W = WindowId;
-constexpr std::array kUnloadForDamage = {W::Cdamage, W::Cselect};
-constexpr std::array kUnloadForAbsorb = {W::Absorb, W::Cselect};
-constexpr std::array kUnloadForSkillCost
-    = {W::Skillcalc1, W::Skillcalc2, W::Skillcalc3, W::Skillcalc4, W::Skillcalc5, W::Skillcalc6, W::Cselect};
+// Each tool button's list, its own target among it, in the order the buttons unload them.
+constexpr std::array<std::string_view, 2> kUnloadForDamage = {"cdamage", "cselect"};
+constexpr std::array<std::string_view, 2> kUnloadForAbsorb = {"absorb", "cselect"};
+constexpr std::array<std::string_view, 7> kUnloadForSkillCost
+    = {"skillcalc1", "skillcalc2", "skillcalc3", "skillcalc4", "skillcalc5", "skillcalc6", "cselect"};
 // Only the first stat sheet goes: a sheet of another class keeps its values.
-constexpr std::array kUnloadForStats = {W::Cselect, W::Cselect2, W::Statcalc1};
-constexpr std::array kUnloadForCombo = {W::Cselect, W::Cselect2, W::Combocalc};
-constexpr std::array kUnloadForHonor = {W::Cselect, W::Cselect2, W::Honor};
-constexpr std::array kUnloadForTextColour = {W::Cselect, W::Cselect2, W::Txtsm};
-constexpr std::array kUnloadForPenalty = {W::Cselect, W::Cselect2, W::MPenalty};
+constexpr std::array<std::string_view, 3> kUnloadForStats = {"cselect", "cselect2", "statcalc1"};
+constexpr std::array<std::string_view, 3> kUnloadForCombo = {"cselect", "cselect2", "combocalc"};
+constexpr std::array<std::string_view, 3> kUnloadForHonor = {"cselect", "cselect2", "honor"};
+constexpr std::array<std::string_view, 3> kUnloadForTextColour = {"cselect", "cselect2", "txtsm"};
+constexpr std::array<std::string_view, 3> kUnloadForPenalty = {"cselect", "cselect2", "m_penalty"};
 
 // clang-format off
 constexpr std::array kMenu = {
-    MenuEntry{"Command1", kUnloadForDamage, W::Cdamage},
-    MenuEntry{"Command2", kUnloadForAbsorb, W::Absorb},
-    MenuEntry{"Command3", kUnloadForSkillCost, W::Cselect},
-    MenuEntry{"Command4", kUnloadForStats, W::Cselect2},
-    MenuEntry{"Command5", kUnloadForCombo, W::Combocalc},
-    MenuEntry{"Command6", kUnloadForHonor, W::Honor},
-    MenuEntry{"Command7", kUnloadForTextColour, W::Txtsm},
-    MenuEntry{"Command8", kUnloadForPenalty, W::MPenalty},
+    MenuEntry{"Command1", kUnloadForDamage, "cdamage"},
+    MenuEntry{"Command2", kUnloadForAbsorb, "absorb"},
+    MenuEntry{"Command3", kUnloadForSkillCost, "cselect"},
+    MenuEntry{"Command4", kUnloadForStats, "cselect2"},
+    MenuEntry{"Command5", kUnloadForCombo, "combocalc"},
+    MenuEntry{"Command6", kUnloadForHonor, "honor"},
+    MenuEntry{"Command7", kUnloadForTextColour, "txtsm"},
+    MenuEntry{"Command8", kUnloadForPenalty, "m_penalty"},
 };
 // clang-format on
-
-constexpr std::array kCascade
-    = {W::Absorb, W::Cdamage, W::Skillcalc1, W::Skillcalc2, W::Skillcalc3, W::Skillcalc4, W::Skillcalc5, W::Skillcalc6};
 
 }  // namespace
 
@@ -67,6 +65,5 @@ const WindowTable kMainTable{
 };
 
 const std::span<const MenuEntry> kMenuEntries = kMenu;
-const std::span<const WindowId> kMainUnloadCascade = kCascade;
 
 }  // namespace vantor

@@ -1,7 +1,6 @@
-// The main menu: its window table, what each menu button closes and opens, and its texts.
+// The main menu: its window table, what each tool button closes and opens, and its texts.
 #pragma once
 
-#include "common/window_id.h"
 #include "common/window_table.h"
 
 #include <span>
@@ -11,16 +10,14 @@ namespace vantor {
 
 extern const WindowTable kMainTable;
 
-// A tool button first unloads its list, its own target among it, so the tool opens afresh.
+// A tool button first unloads its list of windows, its own target among it, so the tool opens
+// afresh. The windows are named as the catalogue names them.
 struct MenuEntry {
     std::string_view button;
-    std::span<const WindowId> unloadFirst;
-    WindowId target;
+    std::span<const std::string_view> unloadFirst;
+    std::string_view target;
 };
 extern const std::span<const MenuEntry> kMenuEntries;
-
-// Closing the main window takes these with it, in this order; every other tool stays open.
-extern const std::span<const WindowId> kMainUnloadCascade;
 
 // The "^^" button's notice: a feature in preparation, and an invitation to suggest ideas.
 inline constexpr std::string_view kNoticeText

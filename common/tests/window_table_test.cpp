@@ -130,13 +130,10 @@ void WindowTableTest::brokenTablesAreReported()
 
 void WindowTableTest::chooserTablesOpenOnTheFirstClass()
 {
-    for (WindowId chooser : {WindowId::Cselect, WindowId::Cselect2}) {
-        const WindowTable &table = classChooserTable(chooser);
-        // Exactly one class selected as the chooser opens: 워리어.
-        QCOMPARE(std::ranges::count_if(table.controls, &ControlRow::checked), 1);
-        QCOMPARE(std::ranges::find_if(table.controls, &ControlRow::checked)->name,
-                 classOptionName(CharacterClass::Warrior));
-    }
+    // Both choosers' controls: exactly one class selected as a chooser opens, 워리어.
+    QCOMPARE(std::ranges::count_if(kClassChooserControls, &ControlRow::checked), 1);
+    QCOMPARE(std::ranges::find_if(kClassChooserControls, &ControlRow::checked)->name,
+             classOptionName(CharacterClass::Warrior));
     QCOMPARE(classOptionName(CharacterClass::Warrior), std::string_view("op(0)"));
     QCOMPARE(classOptionName(CharacterClass::ForceBlader), std::string_view("op(5)"));
 }

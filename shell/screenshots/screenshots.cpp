@@ -5,8 +5,6 @@
 #include "common/app_look.h"
 #include "common/form_window.h"
 #include "common/messenger.h"
-#include "common/qt_text.h"
-#include "common/window_id.h"
 #include "shell/link_opener.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
@@ -21,7 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,15 +34,6 @@ class NoBrowser final : public vantor::LinkOpener {
 public:
     void open(std::string_view, std::function<void()> failed) override { failed(); }
 };
-
-std::optional<vantor::WindowId> windowNamed(const QString &name)
-{
-    for (vantor::WindowId id : vantor::kAllWindows) {
-        if (name == vantor::toQString(vantor::windowName(id)))
-            return id;
-    }
-    return std::nullopt;
-}
 
 // The window as a PNG, as small as it can be without changing a pixel: a window seldom has more
 // than 256 colours, and then a palette picture holds it in a fraction of the bytes.
@@ -84,17 +73,25 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: screenshots <folder> [window name ...]\n");
         return 2;
     }
-    std::vector<vantor::WindowId> wanted;
+    SilentMessenger messenger;
+    NoBrowser links;
+    vantor::ClassChoices classChoices;
+    const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), [] {});
+
+    std::vector<std::string> wanted;
     for (const QString &name : arguments.mid(1)) {
-        const auto id = windowNamed(name);
-        if (!id) {
+        if (windows.catalogue().end()
+            == std::ranges::find(windows.catalogue(), name.toStdString(), &vantor::WindowEntry::name)) {
             std::fprintf(stderr, "screenshots: no window is called %s\n", qPrintable(name));
             return 2;
         }
-        wanted.push_back(*id);
+        wanted.push_back(name.toStdString());
     }
-    if (wanted.empty())
-        wanted.assign(vantor::kAllWindows.begin(), vantor::kAllWindows.end());
+    if (wanted.empty()) {
+        for (const vantor::WindowEntry &entry : windows.catalogue())
+            wanted.emplace_back(entry.name);
+    }
 
     const QDir folder(arguments.first());
     if (!QDir().mkpath(folder.path())) {
@@ -104,15 +101,9 @@ int main(int argc, char *argv[])
     const qreal ratio = app.devicePixelRatio();
     const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
 
-    SilentMessenger messenger;
-    NoBrowser links;
-    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows([] {});
-    vantor::registerWindows(windows, services);
-
     int failures = 0;
-    for (vantor::WindowId id : wanted) {
-        const QString name = vantor::toQString(vantor::windowName(id));
+    for (const std::string &id : wanted) {
+        const QString name = QString::fromStdString(id);
         windows.show(id);
         vantor::FormWindow *window = windows.window(id);
         QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 // Checks the skill sheets' generated tables: every skill a box in its rank's row, the rows laid
 // out as the players' sheets are, and no box in another's way.
 #include "common/qt_text.h"
-#include "skillcost/skill_sheet_table.h"
+#include "skillcost/skillcost_tables.h"
 
 #include <QStringList>
 #include <QTest>
@@ -40,7 +40,7 @@ std::vector<int> labelTopsFor(const std::vector<int> &boxesPerRow, int classNumb
 
 }  // namespace
 
-class SkillSheetTableTest : public QObject {
+class SkillcostTablesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,14 +50,14 @@ private slots:
     void rowsStandWhereTheirBoxesLeaveRoom();
 };
 
-void SkillSheetTableTest::sheet_data()
+void SkillcostTablesTest::sheet_data()
 {
     QTest::addColumn<int>("number");
     for (const SkillClass &skillClass : kSkillClasses)
         QTest::newRow(std::string(skillClass.name).c_str()) << int(skillClass.characterClass);
 }
 
-void SkillSheetTableTest::sheet()
+void SkillcostTablesTest::sheet()
 {
     QFETCH(int, number);
 
@@ -115,12 +115,12 @@ void SkillSheetTableTest::sheet()
     QVERIFY(!find(table, "Text1")->accessibleName.empty());
 }
 
-void SkillSheetTableTest::rowsStandWhereTheirBoxesLeaveRoom_data()
+void SkillcostTablesTest::rowsStandWhereTheirBoxesLeaveRoom_data()
 {
     sheet_data();
 }
 
-void SkillSheetTableTest::rowsStandWhereTheirBoxesLeaveRoom()
+void SkillcostTablesTest::rowsStandWhereTheirBoxesLeaveRoom()
 {
     QFETCH(int, number);
 
@@ -180,5 +180,5 @@ void SkillSheetTableTest::rowsStandWhereTheirBoxesLeaveRoom()
     }
 }
 
-QTEST_APPLESS_MAIN(SkillSheetTableTest)
-#include "skill_sheet_table_test.moc"
+QTEST_APPLESS_MAIN(SkillcostTablesTest)
+#include "skillcost_tables_test.moc"

@@ -1,5 +1,7 @@
-// The skill sheets' tables, generated from each class's skills and laid out by its layout row.
-#include "skillcost/skill_sheet_table.h"
+// The skill cost chooser's table, and the skill sheets' tables generated from each class's skills.
+#include "skillcost/skillcost_tables.h"
+
+#include "common/class_chooser_table.h"
 
 #include <algorithm>
 #include <cassert>
@@ -15,19 +17,19 @@ using K = ControlKind;
 
 // clang-format off
 constexpr std::array<SheetLayout, 6> kSheetLayouts = {{
-    {WindowId::Skillcalc1, "워리어 스킬 비용 계산", 15900, 12540, 8535, 8760, 8280,
+    {"skillcalc1", "워리어 스킬 비용 계산", 15900, 12540, 8535, 8760, 8280,
      {240, 1680, 3120, 4560, 6000, 6720, 7440, 8160, 8880, 9600}},
-    {WindowId::Skillcalc2, "블레이더 스킬 비용 계산", 15900, 12585, 8535, 8760, 8160,
+    {"skillcalc2", "블레이더 스킬 비용 계산", 15900, 12585, 8535, 8760, 8160,
      {240, 1680, 3120, 4560, 6000, 6720, 7440, 8160, 8880, 9600}},
-    {WindowId::Skillcalc3, "위저드 스킬 비용 계산", 15945, 12540, 8535, 8760, 8160,
+    {"skillcalc3", "위저드 스킬 비용 계산", 15945, 12540, 8535, 8760, 8160,
      {240, 1680, 3120, 4560, 6000, 7080, 7800, 8520, 9240, 9960}},
-    {WindowId::Skillcalc4, "포스 아처 스킬 비용 계산", 15900, 12540, 8535, 8760, 8160,
+    {"skillcalc4", "포스 아처 스킬 비용 계산", 15900, 12540, 8535, 8760, 8160,
      {240, 1680, 3120, 4560, 6000, 7080, 7800, 8520, 9240, 9960}},
-    {WindowId::Skillcalc5, "포스 실더 스킬 비용 계산", 16080, 12570, 8655, 8880, 8160,
+    {"skillcalc5", "포스 실더 스킬 비용 계산", 16080, 12570, 8655, 8880, 8160,
      {240, 1680, 3120, 4560, 6000, 6960, 7680, 8400, 9120, 9840}},
     // "필드 오브 엑스크레이션" stands a little right of its column, clear of the long caption
     // before it.
-    {WindowId::Skillcalc6, "포스 블레이더 스킬 비용 계산", 16020, 12540, 8655, 8880, 8160,
+    {"skillcalc6", "포스 블레이더 스킬 비용 계산", 16020, 12540, 8655, 8880, 8160,
      {240, 1680, 3120, 4560, 6360, 7080, 7800, 8520, 9240, 9960}, 9, 2, 4320},
 }};
 // clang-format on
@@ -159,7 +161,86 @@ std::string arrayName(std::string_view array, int row, int box)
     return std::string(array) + std::to_string(row + 1) + "(" + std::to_string(box) + ")";
 }
 
+// Frame1: the class's sword and magic skills, a row of boxes for each rank.
+void addSkillFrame(GeneratedTable &table, const SheetLayout &layout, const SkillClass &skillClass)
+{
+    const FrameRows skills{.frame = "Frame1",
+                           .width = layout.frame1Width,
+                           .columns = kFrame1Columns,
+                           .labelNames = kFrame1LabelNames,
+                           .labelTops = layout.frame1LabelTops,
+                           .boxName = &skillBoxName,
+                           .offGridRow = layout.offGridRow,
+                           .offGridBox = layout.offGridBox,
+                           .offGridLeft = layout.offGridLeft};
+    table.add({.kind = K::Frame,
+               .name = skills.frame,
+               .rect = {120, kFrameTop, skills.width, kFrameHeight},
+               .text = "소드, 매직 스킬"});
+    for (int row = 0; row < kRankCount; ++row) {
+        std::vector<std::string_view> captions;
+        for (const PricedSkill &skill : skillClass.rows[static_cast<std::size_t>(row)])
+            captions.push_back(skill.caption);
+        addRow(table, skills, row, captions);
+    }
+}
+
+// Frame2: the upgrade skills every class shares, as many of them as each rank offers.
+void addUpgradeFrame(GeneratedTable &table, const SheetLayout &layout)
+{
+    const FrameRows upgrades{.frame = "Frame2",
+                             .width = kFrame2Width,
+                             .columns = kFrame2Columns,
+                             .labelNames = kFrame2LabelNames,
+                             .labelTops = kFrame2LabelTops,
+                             .boxName = &upgradeBoxName};
+    table.add({.kind = K::Frame,
+               .name = upgrades.frame,
+               .rect = {layout.frame2Left, kFrameTop, upgrades.width, kFrameHeight},
+               .text = "업그레이드 스킬"});
+    for (int row = 0; row < kRankCount; ++row) {
+        std::vector<std::string_view> captions;
+        for (int box = 0; box < upgradeBoxCount(row); ++box)
+            captions.push_back(kUpgradeSkills[static_cast<std::size_t>(box)].caption);
+        addRow(table, upgrades, row, captions);
+    }
+}
+
+// The buttons along the bottom, and the result box under Frame2.
+void addButtonsAndResult(GeneratedTable &table, const SheetLayout &layout)
+{
+    constexpr int top = 11760;
+    constexpr int height = 495;
+    struct Button {
+        std::string_view name;
+        int left;
+        std::string_view caption;
+    };
+    for (const Button &button :
+         {Button{"Command1", 120, "계산하기"}, Button{"Command2", 2040, "업글스킬 자동체크 (소드 스킬 계열)"},
+          Button{"Command3", 3960, "업글스킬 자동체크 (매직 스킬 계열)"}, Button{"Command4", 5880, "닫기"}})
+        table.add(
+            {.kind = K::Button, .name = button.name, .rect = {button.left, top, 1695, height}, .text = button.caption});
+    table.add({.kind = K::PictureButton,
+               .name = "Command5",
+               .rect = {layout.command5Left, top, 375, height},
+               .picture = Picture::EmptyBox,
+               .accessibleName = "모두 지우기"});
+    table.add({.kind = K::MultiLineTextBox,
+               .name = "Text1",
+               .rect = {layout.frame2Left, 11640, kFrame2Width, 735},
+               .accessibleName = "계산 결과"});
+}
+
 }  // namespace
+
+const WindowTable kCselectTable{
+    .name = "cselect",
+    .caption = "스킬비 계산",
+    .clientWidth = 4455,
+    .clientHeight = 2295,
+    .controls = kClassChooserControls,
+};
 
 const std::array<int, kRankCount> kFrame2LabelTops = {240, 960, 1680, 2760, 3840, 4920, 6000, 7080, 8520, 9960};
 
@@ -168,9 +249,9 @@ const SheetLayout &sheetLayout(CharacterClass c)
     return kSheetLayouts[indexOf(c)];
 }
 
-WindowId skillSheetWindow(CharacterClass c)
+std::string_view skillSheetName(CharacterClass c)
 {
-    return sheetLayout(c).window;
+    return sheetLayout(c).name;
 }
 
 std::string skillBoxName(int row, int box)
@@ -185,71 +266,12 @@ std::string upgradeBoxName(int row, int box)
 
 std::unique_ptr<GeneratedTable> skillSheetTable(CharacterClass c)
 {
-    const SkillClass &skillClass = vantor::skillClass(c);
     const SheetLayout &layout = sheetLayout(c);
-    auto table = std::make_unique<GeneratedTable>(std::string(windowName(layout.window)), std::string(layout.caption),
+    auto table = std::make_unique<GeneratedTable>(std::string(layout.name), std::string(layout.caption),
                                                   layout.clientWidth, layout.clientHeight);
-
-    const FrameRows skills{.frame = "Frame1",
-                           .width = layout.frame1Width,
-                           .columns = kFrame1Columns,
-                           .labelNames = kFrame1LabelNames,
-                           .labelTops = layout.frame1LabelTops,
-                           .boxName = &skillBoxName,
-                           .offGridRow = layout.offGridRow,
-                           .offGridBox = layout.offGridBox,
-                           .offGridLeft = layout.offGridLeft};
-    table->add({.kind = K::Frame,
-                .name = skills.frame,
-                .rect = {120, kFrameTop, skills.width, kFrameHeight},
-                .text = "소드, 매직 스킬"});
-    for (int row = 0; row < kRankCount; ++row) {
-        std::vector<std::string_view> captions;
-        for (const PricedSkill &skill : skillClass.rows[static_cast<std::size_t>(row)])
-            captions.push_back(skill.caption);
-        addRow(*table, skills, row, captions);
-    }
-
-    const FrameRows upgrades{.frame = "Frame2",
-                             .width = kFrame2Width,
-                             .columns = kFrame2Columns,
-                             .labelNames = kFrame2LabelNames,
-                             .labelTops = kFrame2LabelTops,
-                             .boxName = &upgradeBoxName};
-    table->add({.kind = K::Frame,
-                .name = upgrades.frame,
-                .rect = {layout.frame2Left, kFrameTop, upgrades.width, kFrameHeight},
-                .text = "업그레이드 스킬"});
-    for (int row = 0; row < kRankCount; ++row) {
-        std::vector<std::string_view> captions;
-        for (int box = 0; box < upgradeBoxCount(row); ++box)
-            captions.push_back(kUpgradeSkills[static_cast<std::size_t>(box)].caption);
-        addRow(*table, upgrades, row, captions);
-    }
-
-    constexpr int buttonTop = 11760;
-    constexpr int buttonHeight = 495;
-    // clang-format off
-    table->add({.kind = K::Button, .name = "Command1", .rect = {120, buttonTop, 1695, buttonHeight}, .text = "계산하기"});
-    table->add({.kind = K::Button,
-                .name = "Command2",
-                .rect = {2040, buttonTop, 1695, buttonHeight},
-                .text = "업글스킬 자동체크 (소드 스킬 계열)"});
-    table->add({.kind = K::Button,
-                .name = "Command3",
-                .rect = {3960, buttonTop, 1695, buttonHeight},
-                .text = "업글스킬 자동체크 (매직 스킬 계열)"});
-    table->add({.kind = K::Button, .name = "Command4", .rect = {5880, buttonTop, 1695, buttonHeight}, .text = "닫기"});
-    table->add({.kind = K::PictureButton,
-                .name = "Command5",
-                .rect = {layout.command5Left, buttonTop, 375, buttonHeight},
-                .picture = Picture::EmptyBox,
-                .accessibleName = "모두 지우기"});
-    table->add({.kind = K::MultiLineTextBox,
-                .name = "Text1",
-                .rect = {layout.frame2Left, 11640, kFrame2Width, 735},
-                .accessibleName = "계산 결과"});
-    // clang-format on
+    addSkillFrame(*table, layout, skillClass(c));
+    addUpgradeFrame(*table, layout);
+    addButtonsAndResult(*table, layout);
     return table;
 }
 

@@ -1,7 +1,7 @@
-// The six skill sheets' tables: each class's sword and magic skills and the shared upgrade skills.
+// The skill cost calculator's tables: its class chooser, and the six skill sheets with each class's
+// sword and magic skills and the shared upgrade skills.
 #pragma once
 
-#include "common/window_id.h"
 #include "common/window_table.h"
 #include "skillcost/skill_prices.h"
 
@@ -12,9 +12,12 @@
 
 namespace vantor {
 
+// cselect: the class frame both choosers share, under the skill cost calculator's caption.
+extern const WindowTable kCselectTable;
+
 // What differs between the six sheets besides their skills.
 struct SheetLayout {
-    WindowId window;
+    std::string_view name;  // the sheet's window name
     std::string_view caption;
     int clientWidth;  // twips
     int clientHeight;
@@ -31,8 +34,8 @@ struct SheetLayout {
 
 const SheetLayout &sheetLayout(CharacterClass c);
 
-// skillcalc1 to skillcalc6.
-WindowId skillSheetWindow(CharacterClass c);
+// The name of a class's sheet: skillcalc1 to skillcalc6.
+std::string_view skillSheetName(CharacterClass c);
 
 // The top of each rank's label in Frame2, the same on every sheet.
 extern const std::array<int, kRankCount> kFrame2LabelTops;

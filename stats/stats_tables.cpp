@@ -1,6 +1,8 @@
-// The stat sheet's eleven rows of label, box, "+" and "-", the same on every class's sheet.
-#include "stats/stat_sheet_table.h"
+// The stat chooser's table, and the stat sheet's eleven rows of label, box, "+" and "-", the same
+// on every class's sheet.
+#include "stats/stats_tables.h"
 
+#include "common/class_chooser_table.h"
 #include "stats/stat_sheet.h"
 
 #include <array>
@@ -12,6 +14,7 @@ namespace {
 using K = ControlKind;
 
 struct SheetLook {
+    std::string_view name;
     std::string_view caption;
     int width;  // the outer size, used as the client area
     int height;
@@ -19,12 +22,12 @@ struct SheetLook {
 };
 
 constexpr std::array<SheetLook, 6> kSheetLooks = {{
-    {"워리어 스텟 계산", 4815, 4215, false},
-    {"블레이더 스텟 계산", 4815, 4260, false},
-    {"위저드 스텟 계산", 4815, 4260, true},
-    {"포스 아쳐 스텟 계산", 4815, 4215, false},
-    {"포스 실더 스텟 계산", 4830, 4230, false},
-    {"포스 블레이더 스텟 계산", 4845, 4215, false},
+    {"statcalc1", "워리어 스텟 계산", 4815, 4215, false},
+    {"statcalc2", "블레이더 스텟 계산", 4815, 4260, false},
+    {"statcalc3", "위저드 스텟 계산", 4815, 4260, true},
+    {"statcalc4", "포스 아쳐 스텟 계산", 4815, 4215, false},
+    {"statcalc5", "포스 실더 스텟 계산", 4830, 4230, false},
+    {"statcalc6", "포스 블레이더 스텟 계산", 4845, 4215, false},
 }};
 
 // One row of a sheet: the label that names the box, the box, and its "+" and "-" buttons.
@@ -77,16 +80,25 @@ std::pair<std::string_view, std::string_view> buttonsOf(SheetBox box)
 
 }  // namespace
 
-WindowId statSheetWindow(CharacterClass c)
+const WindowTable kCselect2Table{
+    .name = "cselect2",
+    .caption = "스텟 계산",
+    .clientWidth = 4470,
+    .clientHeight = 2310,
+    .sizable = true,
+    .controls = kClassChooserControls,
+};
+
+std::string_view statSheetName(CharacterClass c)
 {
-    return static_cast<WindowId>(static_cast<std::size_t>(WindowId::Statcalc1) + indexOf(c));
+    return kSheetLooks[indexOf(c)].name;
 }
 
 std::unique_ptr<GeneratedTable> statSheetTable(CharacterClass c)
 {
     const SheetLook &look = kSheetLooks[indexOf(c)];
-    auto table = std::make_unique<GeneratedTable>(std::string(windowName(statSheetWindow(c))),
-                                                  std::string(look.caption), look.width, look.height, look.sizable);
+    auto table = std::make_unique<GeneratedTable>(std::string(look.name), std::string(look.caption), look.width,
+                                                  look.height, look.sizable);
     table->add({.kind = K::Frame, .name = "Frame1", .rect = {120, 120, 4575, 3975}, .text = "입력 사항"});
     const SheetTexts texts = designTexts(c);
     for (const SheetRow &row : kSheetRows) {
