@@ -4,6 +4,7 @@
 #include "common/class_chooser_window.h"
 #include "common/messenger.h"
 #include "common/tests/ui_test_support.h"
+#include "skillcost/skillcost_tables.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 using namespace vantor;
 using vantor::testing::RecordingWindows;
@@ -43,9 +46,9 @@ void clickAt(QPoint point)
 }
 
 // What the chooser opens for the class chosen: here the first class's sheet, whichever it is.
-WindowId firstSheet(CharacterClass)
+std::string_view firstSheet(CharacterClass)
 {
-    return WindowId::Skillcalc1;
+    return "skillcalc1";
 }
 
 }  // namespace
@@ -77,7 +80,8 @@ void ChooserKeysWindowsTest::firstEnterAfterNotice()
 
     RecordingWindows windows;
     MessageBoxMessenger messenger;
-    ClassChooserWindow chooser(WindowId::Cselect, firstSheet, windows, messenger);
+    std::int16_t choice = 0;
+    ClassChooserWindow chooser(kCselectTable, firstSheet, choice, windows, messenger);
     // The notice comes up as the chooser loads; the player closes it once it has the keyboard.
     bool closed = false;
     QTimer player;
