@@ -46,18 +46,20 @@ int main(int argc, char *argv[])
     }
     // Named before anything reaches the windowing system.
     vantor::nameApplication();
+    // Read before the application takes the option out of argv.
+    const bool styleNamed = vantor::styleNamedOnCommandLine(argc, argv);
     QApplication app(argc, argv);
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
     vantor::installQtKoreanTexts(app);
 
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
     vantor::ClassChoices classChoices;
     const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
-    vantor::WindowManager windows(vantor::suiteCatalogue(services), [] { QCoreApplication::quit(); });
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), vantor::endProgram);
     windows.show(vantor::kMainTable.name);
     // The menu's first frame does not need the icon: the title bar and the task bar take it
     // once that frame is on the screen, or after a second should the menu start minimised and

@@ -43,6 +43,11 @@ WindowCatalogue suiteCatalogue(const Services &services)
     return catalogue;
 }
 
+void endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
 void nameApplication()
 {
     QGuiApplication::setApplicationName(QStringLiteral("Vantor"));

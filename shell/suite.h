@@ -30,6 +30,13 @@ struct Services {
 // windows. Nothing is built until a window is loaded.
 WindowCatalogue suiteCatalogue(const Services &services);
 
+// Ends the program once its last window is unloaded: it leaves the event loop, whatever window
+// the toolkit may still count as on the screen. Qt's quit() would first ask every such window
+// to close, and on Wayland the suite's windows refuse a close (they leave the screen only once
+// their last frame is answered): one such window would keep the program running with none of
+// its windows left.
+void endProgram();
+
 // Names the program after its desktop entry, which gives the windows their task bar group and
 // (on Wayland) icon: the X11 class "Vantor" is the entry's StartupWMClass, the desktop file
 // name its file name and the Wayland app id of every window.

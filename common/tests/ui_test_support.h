@@ -37,15 +37,16 @@
 
 // The same with a step run before the application is made, as the program names itself before
 // anything reaches the windowing system.
-#define VANTOR_WINDOW_TEST_MAIN_AFTER(first, TestObject) \
-    int main(int argc, char *argv[])                     \
-    {                                                    \
-        first;                                           \
-        QApplication app(argc, argv);                    \
-        app.setAttribute(Qt::AA_Use96Dpi, true);         \
-        ::vantor::applyApplicationLook(app);             \
-        TestObject tc;                                   \
-        return QTest::qExec(&tc, argc, argv);            \
+#define VANTOR_WINDOW_TEST_MAIN_AFTER(first, TestObject)                       \
+    int main(int argc, char *argv[])                                           \
+    {                                                                          \
+        first;                                                                 \
+        const bool styleNamed = ::vantor::styleNamedOnCommandLine(argc, argv); \
+        QApplication app(argc, argv);                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                               \
+        ::vantor::applyApplicationLook(app, styleNamed);                       \
+        TestObject tc;                                                         \
+        return QTest::qExec(&tc, argc, argv);                                  \
     }
 
 namespace vantor::testing {

@@ -6,16 +6,14 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
+#include "shell/screenshots/picture_file.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QImageWriter>
-#include <QList>
 #include <QScreen>
-#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,37 +33,14 @@ public:
     void open(std::string_view, std::function<void()> failed) override { failed(); }
 };
 
-// The window as a PNG, as small as it can be without changing a pixel: a window seldom has more
-// than 256 colours, and then a palette picture holds it in a fraction of the bytes.
-bool savePicture(QWidget *window, const QString &file)
-{
-    QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QList<QRgb> palette;
-    QSet<QRgb> seen;
-    for (int y = 0; y < picture.height() && seen.size() <= 256; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!seen.contains(row[x])) {
-                seen.insert(row[x]);
-                palette.append(row[x]);
-            }
-        }
-    }
-    if (seen.size() <= 256) {
-        std::sort(palette.begin(), palette.end());  // the same picture gives the same file
-        picture = picture.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
-    }
-    QImageWriter writer(file, "png");
-    writer.setQuality(0);  // the strongest compression
-    return writer.write(picture);
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
 {
+    // A style named with -style draws the pictures, as it would draw the program.
+    const bool styleNamed = vantor::styleNamedOnCommandLine(argc, argv);
     QApplication app(argc, argv);
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
     // The focused box's cursor always drawn, whenever the picture is taken.
     QApplication::setCursorFlashTime(0);
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -115,7 +90,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "screenshots: %s (%d x %d) does not fit the screen (%d x %d)\n", qPrintable(name),
                          window->formSize().width(), window->formSize().height(), room.width(), room.height());
             ++failures;
-        } else if (!savePicture(window, file)) {
+        } else if (!vantor::savePicture(window->grab().toImage(), file)) {
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
             ++failures;
         } else {

@@ -4,6 +4,7 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "common/tests/ui_test_support.h"
+#include "shell/tests/pixel_support.h"
 #include "shell/tests/suite_test_support.h"
 
 #include <QCheckBox>
@@ -15,11 +16,13 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <cmath>
 #include <map>
 #include <memory>
 
 using namespace vantor;
+using vantor::testing::contrast;
+using vantor::testing::mostCommonColour;
+using vantor::testing::picture;
 
 namespace {
 
@@ -30,36 +33,6 @@ QPalette darkDesktopPalette()
     const QColor window(0x32, 0x32, 0x32);
     return QPalette(text, window, QColor(0x4b, 0x4b, 0x4b), QColor(0x1e, 0x1e, 0x1e), QColor(0x26, 0x26, 0x26), text,
                     Qt::white, QColor(0x24, 0x24, 0x24), window);
-}
-
-// The contrast ratio of two colours as accessibility guidelines define it, from 1 to 21.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel
-            = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// The colour most pixels of a part of a picture have, leaving out a part of it: a control's
-// background.
-QColor mostCommonColour(const QImage &image, const QRect &part, const QRect &except = {})
-{
-    std::map<QRgb, int> counts;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x)
-            if (!except.contains(x, y))
-                ++counts[image.pixel(x, y)];
-    return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
-}
-
-QImage picture(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,7 @@ private slots:
     void everyToolOpensThroughTheMenuAndTheChoosers();
     void aWindowShownAgainWhileBeingPutAwayStays();
     void theProgramEndsWhenTheLastWindowCloses();
+    void theProgramEndsWithTheSheetClosedAfterTheMenu();
 
 private:
     FormWindow *window(std::string_view name) const { return m_suite->window(name); }
@@ -191,6 +193,47 @@ void WaylandTest::theProgramEndsWhenTheLastWindowCloses()
         QTRY_VERIFY(closing.isNull());
     }
     QTRY_COMPARE(m_suite->ends, 1);
+}
+
+void WaylandTest::theProgramEndsWithTheSheetClosedAfterTheMenu()
+{
+    // As a player once saw the program stay alive with no window under sway: the 블레이더 stat
+    // sheet opened through the menu and its chooser, Tab six times in it, the menu closed, then
+    // the sheet. Last: the event loop it ends is the program's own.
+    testing::RecordingMessenger messenger;
+    testing::RecordingLinks links;
+    ClassChoices classChoices;
+    const Services services{messenger, links, builtInAddresses(), classChoices};
+    WindowManager windows(suiteCatalogue(services), endProgram);
+    windows.show("main");
+    const QPointer<FormWindow> menu = windows.window("main");
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Command4")), Qt::LeftButton);
+    FormWindow *chooser = windows.window("cselect2");
+    QVERIFY(chooser != nullptr && QTest::qWaitForWindowExposed(chooser));
+    QTest::mouseClick(chooser->findChild<QWidget *>(QStringLiteral("op(%1)").arg(indexOf(CharacterClass::Blader))),
+                      Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QWidget *>(QStringLiteral("Command1")), Qt::LeftButton);
+    const QPointer<FormWindow> sheet = windows.window(statSheetName(CharacterClass::Blader));
+    QVERIFY(sheet != nullptr && QTest::qWaitForWindowExposed(sheet));
+    // To the window, which moves the focus: the headless compositor has no keyboard, and a key
+    // that reaches a text box there crashes Qt's Wayland input method (6.4), which assumes one.
+    QStringList focused;
+    for (int tab = 0; tab < 6; ++tab) {
+        QTest::keyClick(sheet.data(), Qt::Key_Tab);
+        focused << (sheet->focusWidget() != nullptr ? sheet->focusWidget()->objectName() : QString());
+    }
+    qInfo("Tab six times: %s", qPrintable(focused.join(QLatin1Char(' '))));
+    QVERIFY(!menu->close());
+    QVERIFY(windows.isLoaded(statSheetName(CharacterClass::Blader)));
+    QVERIFY(!sheet->close());
+
+    // The program's own event loop, as it runs in the program, left with the end's 0 (and not by
+    // the 1 after five seconds).
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    for (const WindowEntry &entry : windows.catalogue())
+        QVERIFY2(!windows.isLoaded(entry.name), std::string(entry.name).c_str());
 }
 
 // Named as the program names itself, before the application and its first window.
