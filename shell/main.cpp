@@ -5,6 +5,7 @@
 #include "common/messenger.h"
 #include "shell/link_opener.h"
 #include "shell/main_table.h"
+#include "shell/qt_texts.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
     vantor::applyApplicationLook(app, styleNamed);
+    vantor::installQtKoreanTexts(app);
 
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
