@@ -11,6 +11,10 @@
 #include <QIcon>
 #include <QTimer>
 
+#ifdef Q_OS_WASM
+#include "browser/page.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -48,12 +52,23 @@ int main(int argc, char *argv[])
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WASM
+    // In a web page: the font comes with the page, links open in new tabs, messages do not
+    // wait in a nested event loop, and the page says so when the program ends.
+    vantor::browser::loadPageFont();
     vantor::applyApplicationLook(app);
-
+    const vantor::browser::PageWindowKeeper keeper;
+    vantor::browser::PageMessenger messenger;
+    vantor::browser::TabLinkOpener links;
+    const auto end = vantor::browser::endProgram;
+#else
+    vantor::applyApplicationLook(app);
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
+    const auto end = [] { QCoreApplication::quit(); };
+#endif
     const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows([] { QCoreApplication::quit(); });
+    vantor::WindowManager windows(end);
     vantor::registerWindows(windows, services);
     windows.show(vantor::WindowId::Main);
     // The menu's first frame does not need the icon: the title bar and the task bar take it

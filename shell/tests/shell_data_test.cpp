@@ -103,6 +103,7 @@ void ShellDataTest::webAddresses()
         return;
     if (QByteArrayView(VANTOR_CMAKE_COMMAND).isEmpty())
         QSKIP("cross-built: the build's verdict comes from the build machine's CMake, which this test cannot start");
+#if QT_CONFIG(process)  // a browser has none; cross-built as well, it skipped above
     // And the build, which applies the same rule to the address settings, gives the same verdict.
     QProcess cmake;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -113,6 +114,7 @@ void ShellDataTest::webAddresses()
     QVERIFY(cmake.waitForFinished(10000));
     QCOMPARE(cmake.exitCode(), 0);
     QCOMPARE(cmake.readAllStandardError().trimmed(), opened ? QByteArray("accepted") : QByteArray("refused"));
+#endif
 }
 
 void ShellDataTest::configuredAddressesOpen()

@@ -1,0 +1,103 @@
+// What the browser build's C++ library (emscripten's libc++ 13) lacks of C++20 and the suite
+// uses: the floating-point std::to_chars and std::from_chars, and the std::ranges algorithms
+// find, find_if, any_of and count_if. The browser build puts this header before every C++ source
+// (cmake/VantorBrowser.cmake), so the sources stay as they are for every other build, whose
+// libraries have them. Each piece stands only while the library lacks it.
+#pragma once
+
+#include "browser/float_chars.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <iterator>
+#include <ranges>
+#include <version>
+
+#if !defined(__cpp_lib_to_chars)
+namespace std {
+
+inline to_chars_result to_chars(char *first, char *last, double value)
+{
+    return vantor::float_chars::toShortest(first, last, value);
+}
+
+inline to_chars_result to_chars(char *first, char *last, double value, chars_format format, int precision)
+{
+    // The suite asks for scientific notation alone; any other format is no call it makes.
+    if (format != chars_format::scientific)
+        return {last, errc::invalid_argument};
+    return vantor::float_chars::toScientific(first, last, value, precision);
+}
+
+inline from_chars_result from_chars(const char *first, const char *last, double &value,
+                                    chars_format format = chars_format::general)
+{
+    if (format != chars_format::general)
+        return {first, errc::invalid_argument};
+    return vantor::float_chars::fromChars(first, last, value);
+}
+
+}  // namespace std
+#endif
+
+#if !defined(__cpp_lib_ranges)
+namespace vantor::ranges_gaps {
+
+// The range forms of the algorithms, with their projections, as std::ranges has them.
+struct Find {
+    template <std::ranges::input_range R, typename T, typename Projection = std::identity>
+    std::ranges::borrowed_iterator_t<R> operator()(R &&range, const T &value, Projection projection = {}) const
+    {
+        auto it = std::ranges::begin(range);
+        for (const auto end = std::ranges::end(range); it != end; ++it) {
+            if (std::invoke(projection, *it) == value)
+                break;
+        }
+        return it;
+    }
+};
+
+struct FindIf {
+    template <std::ranges::input_range R, typename Predicate, typename Projection = std::identity>
+    std::ranges::borrowed_iterator_t<R> operator()(R &&range, Predicate predicate, Projection projection = {}) const
+    {
+        auto it = std::ranges::begin(range);
+        for (const auto end = std::ranges::end(range); it != end; ++it) {
+            if (std::invoke(predicate, std::invoke(projection, *it)))
+                break;
+        }
+        return it;
+    }
+};
+
+struct AnyOf {
+    template <std::ranges::input_range R, typename Predicate, typename Projection = std::identity>
+    bool operator()(R &&range, Predicate predicate, Projection projection = {}) const
+    {
+        return FindIf{}(range, predicate, projection) != std::ranges::end(range);
+    }
+};
+
+struct CountIf {
+    template <std::ranges::input_range R, typename Predicate, typename Projection = std::identity>
+    std::ranges::range_difference_t<R> operator()(R &&range, Predicate predicate, Projection projection = {}) const
+    {
+        std::ranges::range_difference_t<R> count = 0;
+        for (auto &&element : range) {
+            if (std::invoke(predicate, std::invoke(projection, element)))
+                ++count;
+        }
+        return count;
+    }
+};
+
+}  // namespace vantor::ranges_gaps
+
+namespace std::ranges {
+inline constexpr vantor::ranges_gaps::Find find{};
+inline constexpr vantor::ranges_gaps::FindIf find_if{};
+inline constexpr vantor::ranges_gaps::AnyOf any_of{};
+inline constexpr vantor::ranges_gaps::CountIf count_if{};
+}  // namespace std::ranges
+#endif
