@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""The characters the browser build's interface font must hold, and the check that it does.
+"""The browser build's interface font, cut down to what the program shows, and its check.
 
 The page carries the font, so it carries only what the program can show: every character of
 every text in the program's sources (captions, messages, results), printable ASCII (what a
 player types and every number), the 2,350 Hangul syllables of KS X 1001 and the Hangul
 compatibility jamo (what a Korean keyboard types, a syllable in the making included).
 
-  font_text.py text OUTPUT SOURCE...   writes those characters, UTF-8, for the subsetter
-  font_text.py check FONT SOURCE...    fails, naming them, if the font lacks any of them
+NanumBarunGothic's licence (the SIL Open Font License) reserves its name: a font cut down from
+it is a modified version and may not carry it. The page's font is named FAMILY instead; the
+program takes it wherever it asks for NanumBarunGothic (browser/page_font.cpp).
+
+  font_text.py make FONT OUTPUT SOURCE...  FONT cut down to those characters and renamed
+  font_text.py check FONT SOURCE...        fails, naming them, if the font lacks any of them
 """
 
 import re
@@ -16,6 +20,7 @@ from pathlib import Path
 
 # A C++ string literal, u8 or plain, or a character literal; raw strings are not used.
 LITERAL = re.compile(r'(?:u8)?"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)+)\'')
+FAMILY = 'Vantor Interface'
 SIMPLE_ESCAPES = {'n': '\n', 'r': '\r', 't': '\t', '0': '\0', '\\': '\\', '"': '"', "'": "'"}
 
 
@@ -105,13 +110,42 @@ def needed(sources):
     return {c for c in characters if c.isprintable() or c in '\u00a0\u3000'}
 
 
+def renamed(font):
+    """The font under FAMILY: every name record that names it goes, English ones under FAMILY come."""
+    name = font['name']
+    # Family, unique id, full name, PostScript name, typographic family and style, the CID
+    # font name: in every language.
+    naming = {1, 3, 4, 6, 16, 17, 18, 20, 21, 22}
+    style = name.getDebugName(2) or 'Regular'
+    name.names = [record for record in name.names if record.nameID not in naming]
+    postscript = FAMILY.replace(' ', '') + '-' + style.replace(' ', '')
+    for name_id, text in ((1, FAMILY), (3, postscript), (4, f'{FAMILY} {style}'), (6, postscript)):
+        name.setName(text, name_id, 3, 1, 0x409)
+    return font
+
+
+def make(source_font, output, characters):
+    from fontTools import subset
+    options = subset.Options()
+    # Every name record but the renamed ones: the copyright and trademark notices stay.
+    options.name_IDs = ['*']
+    options.name_languages = ['*']
+    # A table of the font tool that made it, which the subsetter cannot cut.
+    options.drop_tables += ['FFTM']
+    font = subset.load_font(source_font, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=''.join(sorted(characters)))
+    subsetter.subset(font)
+    subset.save_font(renamed(font), output, options)
+
+
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ('text', 'check'):
+    if len(argv) < 3 or argv[1] not in ('make', 'check') or (argv[1] == 'make' and len(argv) < 4):
         sys.exit(__doc__)
-    characters = needed(argv[3:])
-    if argv[1] == 'text':
-        Path(argv[2]).write_text(''.join(sorted(characters)), encoding='utf-8')
+    if argv[1] == 'make':
+        make(argv[2], argv[3], needed(argv[4:]))
         return
+    characters = needed(argv[3:])
     from fontTools.ttLib import TTFont
     font = TTFont(argv[2])
     cmap = font.getBestCmap()
@@ -120,7 +154,12 @@ def main(argv):
     if missing:
         listed = ' '.join(f'U+{ord(c):04X} {c}' for c in missing[:40])
         sys.exit(f'{argv[2]} lacks {len(missing)} of the {len(characters)} characters the program shows: {listed}')
-    print(f'{argv[2]}: all {len(characters)} characters the program shows ({hangul} Hangul syllables)')
+    reserved = [record.toUnicode() for record in font['name'].names
+                if record.nameID in (1, 4, 6, 16) and ('Nanum' in record.toUnicode() or '나눔' in record.toUnicode())]
+    if reserved:
+        sys.exit(f'{argv[2]} still carries the reserved font name: {reserved}')
+    print(f'{argv[2]}: {font["name"].getDebugName(1)}, all {len(characters)} characters the program shows '
+          f'({hangul} Hangul syllables)')
 
 
 if __name__ == '__main__':

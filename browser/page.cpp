@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,10 +47,109 @@ void TabLinkOpener::open(std::string_view address, std::function<void()> failed)
     tab.set("opener", val::null());
 }
 
+PageWindowKeeper::PageWindowKeeper()
+{
+    qApp->installEventFilter(this);
+    // A page made smaller (the browser's window, a phone turned) keeps every title bar on it.
+    connect(QGuiApplication::primaryScreen(), &QScreen::availableGeometryChanged, this, [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                keepOnThePage(*window);
+        }
+    });
+}
+
+bool PageWindowKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *window = qobject_cast<QWidget *>(watched);
+    if (window == nullptr || !window->isWindow() || (window->windowType() & Qt::Popup) == Qt::Popup)
+        return false;
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        // The page's platform shows every window but a dialog full screen, without its title
+        // bar and close box. The program asks for no window full screen: each keeps its size,
+        // its place and its frame, as on a desktop.
+        if (window->windowState() & Qt::WindowFullScreen)
+            window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+        break;
+    case QEvent::Close:
+        // The page's title bars close their window directly, past the box that blocks it.
+        if (QWidget *modal = QApplication::activeModalWidget();
+            modal != nullptr && modal != window && !modal->isAncestorOf(window)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::Show:
+        // Once the window stands where the platform puts it: its frame is known only then, and
+        // the platform moves it by that frame itself.
+        QTimer::singleShot(0, window, [window] { keepOnThePage(*window); });
+        toFront(window);
+        break;
+    case QEvent::WindowActivate:
+        toFront(window);
+        break;
+    case QEvent::Hide:
+        // A desktop gives the keys to the window that was in front before; the page's
+        // platform gives them to none.
+        m_stack.removeAll(window);
+        if (QWidget *next = front(), *modal = QApplication::activeModalWidget();
+            next != nullptr && (modal == nullptr || modal == window)) {
+            next->raise();
+            next->activateWindow();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void PageWindowKeeper::keepOnThePage(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (screen == nullptr)
+        return;
+    const QRect page = screen->availableGeometry();
+    QRect frame = window.frameGeometry();
+    // A message box stands centred over the window it belongs to, as on a desktop.
+    if (const QWidget *parent = window.parentWidget(); parent != nullptr && qobject_cast<QDialog *>(&window))
+        frame.moveCenter(parent->window()->frameGeometry().center());
+    // Title bar first: a window larger than the page keeps its top left corner on it.
+    const int x = std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
+    const int y = std::max(page.top(), std::min(frame.top(), page.bottom() + 1 - frame.height()));
+    const QPoint corner = window.frameGeometry().topLeft();
+    if (x != corner.x() || y != corner.y())
+        window.move(window.pos() + QPoint(x - corner.x(), y - corner.y()));
+}
+
+void PageWindowKeeper::toFront(QWidget *window)
+{
+    m_stack.removeAll(window);
+    m_stack.append(window);
+}
+
+QWidget *PageWindowKeeper::front() const
+{
+    // Message boxes aside, and those gone since.
+    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
+        if (!it->isNull() && qobject_cast<QMessageBox *>(it->data()) == nullptr && (*it)->isVisible())
+            return it->data();
+    }
+    return nullptr;
+}
+
+PageMessenger::PageMessenger(const PageWindowKeeper &keeper) : m_keeper(keeper) {}
+
 void PageMessenger::showMessage(std::string_view text, MessageKind kind)
 {
     m_pending.push_back({std::string(text), kind});
-    if (!m_scheduled && m_shown.isNull()) {
+    scheduleNext();
+}
+
+void PageMessenger::scheduleNext()
+{
+    if (!m_scheduled && m_shown.isNull() && !m_pending.empty()) {
         m_scheduled = true;
         QTimer::singleShot(0, this, &PageMessenger::showNext);
     }
@@ -61,56 +162,21 @@ void PageMessenger::showNext()
         return;
     const Pending next = m_pending.front();
     m_pending.pop_front();
-    // Over the window in front, the one the click went to or the one it opened.
-    QMessageBox *box = createMessageBox(toQString(next.text), next.kind, QApplication::activeWindow());
+    // Over the window in front: the one the click went to, or the one it opened.
+    const QPointer<QWidget> over = m_keeper.front();
+    QMessageBox *box = createMessageBox(toQString(next.text), next.kind, over);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_shown = box;
     // Closed by the player, or gone with its window: the next message, if any, comes then.
-    connect(box, &QObject::destroyed, this, [this] {
-        if (!m_pending.empty() && !m_scheduled) {
-            m_scheduled = true;
-            QTimer::singleShot(0, this, &PageMessenger::showNext);
+    const auto gone = [this, box] {
+        if (m_shown == box) {
+            m_shown = nullptr;
+            scheduleNext();
         }
-    });
+    };
+    connect(box, &QDialog::finished, this, gone);
+    connect(box, &QObject::destroyed, this, gone);
     box->show();
-}
-
-PageWindowKeeper::PageWindowKeeper()
-{
-    qApp->installEventFilter(this);
-}
-
-bool PageWindowKeeper::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *window = qobject_cast<QWidget *>(watched);
-    if (window == nullptr || !window->isWindow())
-        return false;
-    if (event->type() == QEvent::WindowStateChange) {
-        // The page's platform shows every window but a dialog full screen, without its title
-        // bar and close box. The program asks for no window full screen: each keeps its size,
-        // its place and its frame, as on a desktop.
-        if (window->windowState() & Qt::WindowFullScreen)
-            window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-    } else if (event->type() == QEvent::Close) {
-        // The page's title bars close their window directly, past the box that blocks it.
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != window && !modal->isAncestorOf(window)) {
-            event->ignore();
-            return true;
-        }
-    } else if (event->type() == QEvent::Show) {
-        const QScreen *screen = window->screen();
-        if (screen == nullptr)
-            return false;
-        const QRect page = screen->availableGeometry();
-        const QRect frame = window->frameGeometry();
-        // Title bar first: a window larger than the page keeps its top left corner on it.
-        const int x = std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
-        const int y = std::max(page.top(), std::min(frame.top(), page.bottom() + 1 - frame.height()));
-        if (x != frame.left() || y != frame.top())
-            window->move(window->pos() + QPoint(x - frame.left(), y - frame.top()));
-    }
-    return false;
 }
 
 void endProgram()
@@ -120,6 +186,17 @@ void endProgram()
             Module.vantorEnded();
     });
     QCoreApplication::quit();
+}
+
+bool windowAt(int x, int y)
+{
+    // As the page's platform finds the window under the pointer: within 5 pixels of its frame.
+    const QPoint point(x, y);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->frameGeometry().adjusted(-5, -5, 5, 5).contains(point))
+            return true;
+    }
+    return false;
 }
 
 namespace {
@@ -174,11 +251,13 @@ std::string windowsOnThePage()
                 controls.append(controlOf(control));
         }
         windows.append(QJsonObject{
+            {"name", window->objectName()},
             {"title", window->windowTitle()},
             {"kind", QString::fromLatin1(window->metaObject()->className())},
             {"frame", rectOf(window->frameGeometry())},
             {"client", rectOf(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()))},
             {"active", window->isActiveWindow()},
+            {"font", QFontInfo(window->font()).family()},
             {"blocked", QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != window},
             {"controls", controls}});
     }
@@ -190,4 +269,5 @@ std::string windowsOnThePage()
 EMSCRIPTEN_BINDINGS(vantor_page)
 {
     emscripten::function("vantorWindows", &vantor::browser::windowsOnThePage);
+    emscripten::function("vantorWindowAt", &vantor::browser::windowAt);
 }

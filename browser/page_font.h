@@ -5,7 +5,7 @@
 namespace vantor::browser {
 
 // Adds the font the page fetched, and wrote among the program's files before it started, to the
-// program's fonts. Once the application is made, before
+// program's fonts, as the face the program asks for. Once the application is made, before
 // the first window is built.
 void loadPageFont();
 

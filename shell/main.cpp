@@ -57,8 +57,8 @@ int main(int argc, char *argv[])
     // wait in a nested event loop, and the page says so when the program ends.
     vantor::browser::loadPageFont();
     vantor::applyApplicationLook(app);
-    const vantor::browser::PageWindowKeeper keeper;
-    vantor::browser::PageMessenger messenger;
+    vantor::browser::PageWindowKeeper keeper;
+    vantor::browser::PageMessenger messenger(keeper);
     vantor::browser::TabLinkOpener links;
     const auto end = vantor::browser::endProgram;
 #else

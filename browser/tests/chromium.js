@@ -170,7 +170,7 @@ class Page {
             if (value !== undefined && value !== false && value !== null)
                 return value;
             if (Date.now() - started > timeout)
-                throw new Error(`timed out waiting for ${typeof what === 'function' ? what() : what}`);
+                throw new Error(`timed out waiting for ${typeof what === 'function' ? await what() : what}`);
             await new Promise((resolve) => setTimeout(resolve, 50));
         }
     }
