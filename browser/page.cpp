@@ -3,6 +3,7 @@
 
 #include "common/qt_text.h"
 #include "shell/link_launch.h"
+#include "shell/suite.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -185,7 +186,7 @@ void endProgram()
         if (Module.vantorEnded)
             Module.vantorEnded();
     });
-    QCoreApplication::quit();
+    vantor::endProgram();
 }
 
 bool windowAt(int x, int y)

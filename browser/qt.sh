@@ -41,15 +41,19 @@ browser_qt_flags=(
 # Raised whenever a step below changes what lands in the cache, so that a new Qt is built.
 browser_qt_recipe=1
 
+# Run in a command substitution, where set -e does not reach: every query that can fail is
+# checked here, so that a failed one stops the script instead of naming a wrong cache.
 browser_qt_key() {
-    local digest
+    local version compiler digest
+    version=$(windows_qt_version) || return 1
+    compiler=$(dpkg-query -W -f='${Version}\n' emscripten clang-14 lld-14 binaryen) || return 1
     digest=$({
         echo "recipe $browser_qt_recipe"
-        dpkg-query -W -f='${Version}\n' emscripten clang-14 lld-14 binaryen
+        echo "$compiler"
         printf '%s\n' "${browser_qt_flags[@]}"
         declare -f browser_qt_emsdk
-    } | sha256sum | cut -c1-12)
-    echo "$(windows_qt_version | tr '+~:' '---')-$digest"
+    } | sha256sum | cut -c1-12) || return 1
+    echo "$(tr '+~:' '---' <<<"$version")-$digest"
 }
 
 # Qt finds emscripten through an emsdk folder (EMSDK): its .emscripten names the emscripten folder
@@ -76,7 +80,9 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 # Sets browser_qt; builds it first when the cache has none. $1: build jobs.
 browser_qt_ensure() {
     local jobs=$1
-    browser_qt="$browser_qt_cache/$(browser_qt_key)"
+    local key
+    key=$(browser_qt_key)
+    browser_qt="$browser_qt_cache/$key"
     if [ -f "$browser_qt/.complete" ]; then
         echo "Qt for the browser: $browser_qt (cached)"
         return 0

@@ -1,6 +1,6 @@
 // What the browser build's C++ library (emscripten's libc++ 13) lacks of C++20 and the suite
 // uses: the floating-point std::to_chars and std::from_chars, and the std::ranges algorithms
-// find, find_if, any_of and count_if. The browser build puts this header before every C++ source
+// find, find_if, any_of, count_if and move. The browser build puts this header before every C++ source
 // (cmake/VantorBrowser.cmake), so the sources stay as they are for every other build, whose
 // libraries have them. Each piece stands only while the library lacks it.
 #pragma once
@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <ranges>
+#include <utility>
 #include <version>
 
 #if !defined(__cpp_lib_to_chars)
@@ -92,6 +93,23 @@ struct CountIf {
     }
 };
 
+template <typename In, typename Out>
+struct InOutResult {
+    In in;
+    Out out;
+};
+
+struct Move {
+    template <std::ranges::input_range R, std::weakly_incrementable Out>
+    InOutResult<std::ranges::borrowed_iterator_t<R>, Out> operator()(R &&range, Out out) const
+    {
+        auto it = std::ranges::begin(range);
+        for (const auto end = std::ranges::end(range); it != end; ++it, ++out)
+            *out = std::ranges::iter_move(it);
+        return {std::move(it), std::move(out)};
+    }
+};
+
 }  // namespace vantor::ranges_gaps
 
 namespace std::ranges {
@@ -99,5 +117,6 @@ inline constexpr vantor::ranges_gaps::Find find{};
 inline constexpr vantor::ranges_gaps::FindIf find_if{};
 inline constexpr vantor::ranges_gaps::AnyOf any_of{};
 inline constexpr vantor::ranges_gaps::CountIf count_if{};
+inline constexpr vantor::ranges_gaps::Move move{};
 }  // namespace std::ranges
 #endif

@@ -7,8 +7,10 @@ set(CPACK_PACKAGE_NAME vantor)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Quolmet")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculators for players of a fantasy online role-playing game")
-set(CPACK_PACKAGE_DESCRIPTION "Small Korean calculators opened from one main menu: skill damage, level \
-penalty, HP absorb, rotation damage, skill cost, stats, honor rank and chat text colour.")
+# Lines that fit 80 columns once the control file indents them, as Debian's tools show them.
+set(CPACK_PACKAGE_DESCRIPTION "Small Korean calculators opened from one main menu: skill damage, level
+penalty, HP absorb, rotation damage, skill cost, stats, honor rank and chat
+text colour.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,4 +1,19 @@
-# The three helpers every folder uses: a pure core library, a Qt ui library and a test.
+# The three helpers every folder uses: a pure core library, a Qt ui library and a test; and the
+# hardening every target of a Linux build gets.
+
+# vantor_hardening(): Debian's hardening flags (those of dpkg-buildflags with hardening=+all), for
+# every target that follows, on Linux: the C library's checked calls where the compiler can see
+# a buffer's size (they need optimisation, so not in a Debug build such as the sanitizers'), a
+# stack protector, and a program whose relocations are all bound at start and then made
+# read-only. The compiler may define its own fortify level: this one is Debian's.
+function(vantor_hardening)
+  if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+  endif()
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>"
+    -fstack-protector-strong -Wformat -Werror=format-security)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endfunction()
 
 function(vantor_warnings target)
   # The window tables use designated initializers that leave defaulted members out on

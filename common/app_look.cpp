@@ -1,14 +1,18 @@
-// One Korean-capable font for digits and Hangul alike, so every caption fits its box, the light
-// palette every window draws with, and the application icon.
+// One Korean-capable font for digits and Hangul alike, so every caption fits its box, the style
+// and the light palette every window draws with, and the application icon.
 #include "common/app_look.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QSize>
 #include <QString>
+#include <QStyle>
+
+#include <cstring>
 
 namespace vantor {
 
@@ -82,16 +86,73 @@ QPalette lightPalette()
     return palette;
 }
 
+#ifndef Q_OS_WIN
+// Sets the interface font back whenever the application's font is replaced: qt6ct's platform
+// theme sets its own font once the event loop runs, and again whenever its settings change.
+class InterfaceFontKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationFontChange
+            && QApplication::font() != interfaceFont()) {
+            // Once the change being sent has reached every widget, not from inside it.
+            QMetaObject::invokeMethod(
+                this, [] { QApplication::setFont(interfaceFont()); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+#endif
+
 }  // namespace
 
-void applyApplicationLook(QApplication &app)
+bool styleNamedOnCommandLine(int argc, const char *const *argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (argument == nullptr || argument[0] != '-')
+            continue;
+        if (std::strncmp(argument, "--", 2) == 0)
+            ++argument;
+        if ((std::strcmp(argument, "-style") == 0 && i + 1 < argc) || std::strncmp(argument, "-style=", 7) == 0)
+            return true;
+    }
+    return false;
+}
+
+void applyApplicationLook(QApplication &app, bool playerNamedStyle)
+{
+#ifndef Q_OS_WIN
+    // The forms are laid out in twips for one set of metrics. A desktop's style (Breeze under
+    // KDE's platform theme, the one QT_STYLE_OVERRIDE names) draws wider bevels and frames, and
+    // captions and boxes would no longer fit; Windows keeps its own style, for which the forms
+    // were made. A style the player names on the command line, they get.
+    if (!playerNamedStyle)
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    app.installEventFilter(new InterfaceFontKeeper(&app));
+#else
+    Q_UNUSED(playerNamedStyle);
+#endif
     app.setFont(interfaceFont());
     // The windows' own colours (the pure-blue links, the chat colour preview on black, the check
     // box pictures) are chosen against a light window, so a dark desktop theme would make them
-    // unreadable: the palette stays light whatever the theme, and only the style's shapes are
-    // the desktop's. Message boxes take it from the application as well.
-    app.setPalette(lightPalette());
+    // unreadable: the palette stays light whatever the theme, under a style the player named
+    // as well. Message boxes take it from the application too.
+    QPalette palette = lightPalette();
+    if (playerNamedStyle) {
+        // Except on the buttons: a style may draw them in its own colours, dark ones too
+        // (Adwaita-Dark), and their captions then need the colour it meant for them, with the
+        // button colour it goes with for a style that draws the button from the palette.
+        const QPalette own = QApplication::style()->standardPalette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText})
+                palette.setBrush(group, role, own.brush(group, role));
+        }
+    }
+    app.setPalette(palette);
 }
 
 }  // namespace vantor

@@ -1,39 +1,18 @@
 // The chooser hands the class on only by opening its window, through the window lifecycle.
 #include "common/class_chooser_window.h"
 
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "common/messenger.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace vantor {
 
-namespace {
-
-std::int16_t g_skillClassChoice = 0;
-std::int16_t g_statClassChoice = 0;
-
-std::int16_t &choiceOf(WindowId chooser)
-{
-    return chooser == WindowId::Cselect2 ? g_statClassChoice : g_skillClassChoice;
-}
-
-}  // namespace
-
-std::int16_t skillClassChoice()
-{
-    return g_skillClassChoice;
-}
-
-std::int16_t statClassChoice()
-{
-    return g_statClassChoice;
-}
-
-ClassChooserWindow::ClassChooserWindow(WindowId chooser, ClassWindow opens, Windows &windows, Messenger &messenger)
-    : FormWindow(classChooserForm(chooser)), m_chooser(chooser), m_opens(opens), m_windows(windows),
+ClassChooserWindow::ClassChooserWindow(const WindowTable &table, ClassWindow opens, std::int16_t &choice,
+                                       Windows &windows, Messenger &messenger)
+    : FormWindow(table), m_name(table.name), m_opens(opens), m_choice(choice), m_windows(windows),
       m_messenger(messenger)
 {
     for (CharacterClass c : kAllClasses)
@@ -55,15 +34,23 @@ void ClassChooserWindow::confirm()
     for (CharacterClass c : kAllClasses) {
         if (!m_options[indexOf(c)]->isChecked())
             continue;
-        choiceOf(m_chooser) = static_cast<std::int16_t>(c);
+        m_choice = static_cast<std::int16_t>(c);
         // A window already open is not loaded again: it comes to the front as the player left it.
-        const WindowId opened = m_opens(c);
-        m_windows.load(opened);
-        m_windows.show(opened);
-        m_windows.hide(m_chooser);
-        m_windows.unload(m_chooser);
+        m_windows.show(m_opens(c));
+        m_windows.unload(m_name);
         return;
     }
+}
+
+WindowEntry classChooserEntry(const WindowTable &table, ClassWindow opens, std::int16_t &choice, Messenger &messenger)
+{
+    return {
+        .name = table.name,
+        .table = [&table] { return HeldTable(table); },
+        .make = [opens, &choice, &messenger](const WindowTable &built, Windows &windows) -> FormWindow * {
+            return new ClassChooserWindow(built, opens, choice, windows, messenger);
+        },
+    };
 }
 
 }  // namespace vantor

@@ -4,10 +4,12 @@
 
 #include "common/character_class.h"
 #include "common/form_window.h"
-#include "common/window_id.h"
+#include "common/window_catalogue.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class QRadioButton;
 
@@ -16,14 +18,17 @@ namespace vantor {
 class Messenger;
 class Windows;
 
-// What a chosen class opens: its skill sheet, or its stat sheet.
-using ClassWindow = WindowId (*)(CharacterClass);
+// What a chosen class opens: the name of its skill sheet, or of its stat sheet.
+using ClassWindow = std::string_view (*)(CharacterClass);
 
 class ClassChooserWindow final : public FormWindow {
     Q_OBJECT
 public:
-    // chooser is cselect or cselect2: the window's own id, which gives it its table.
-    ClassChooserWindow(WindowId chooser, ClassWindow opens, Windows &windows, Messenger &messenger);
+    // Built from a chooser's table. "확인" records the chosen class in choice (1 to 6; it holds
+    // 0 until the first choice), opens the window opens names for it and closes the chooser.
+    // choice is the chooser's own record: no sheet or calculation reads it.
+    ClassChooserWindow(const WindowTable &table, ClassWindow opens, std::int16_t &choice, Windows &windows,
+                       Messenger &messenger);
 
     // Asks the player to choose, before the chooser shows.
     void loadHandler() override;
@@ -31,16 +36,16 @@ public:
 private:
     void confirm();
 
-    WindowId m_chooser;
+    std::string m_name;
     ClassWindow m_opens;
+    std::int16_t &m_choice;
     Windows &m_windows;
     Messenger &m_messenger;
     std::array<QRadioButton *, kAllClasses.size()> m_options{};
 };
 
-// The class each chooser last chose, 1 to 6; 0 until it has chosen once since the program
-// started. Each is its chooser's own record: no sheet or calculation reads it.
-std::int16_t skillClassChoice();  // cselect's
-std::int16_t statClassChoice();   // cselect2's
+// A chooser's catalogue entry: built from its constant table, opening the window opens names for the
+// chosen class, keeping the choice in choice.
+WindowEntry classChooserEntry(const WindowTable &table, ClassWindow opens, std::int16_t &choice, Messenger &messenger);
 
 }  // namespace vantor

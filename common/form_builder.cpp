@@ -17,50 +17,79 @@ namespace vantor {
 
 namespace {
 
+QWidget *createLabel(const ControlRow &entry, const QString &text, QWidget *parent)
+{
+    QLabel *label = entry.clickable ? new ClickableLabel(text, parent) : new QLabel(text, parent);
+    // Classic form labels print from their top-left corner; the tables place them that way.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (entry.clickable)
+        label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QWidget *createTextBox(const ControlRow &entry, const QString &text, QWidget *parent)
+{
+    auto *box = new FormTextBox(parent);
+    if (entry.maxLength > 0)
+        box->setMaxLength(entry.maxLength);
+    box->setText(text);
+    // Classic text boxes show a design text from its start: in a narrow box "119.20" keeps its
+    // leading digits in view, not just "19.20".
+    box->setCursorPosition(0);
+    return box;
+}
+
+QWidget *createMultiLineTextBox(const ControlRow &entry, const QString &text, QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setPlainText(text);
+    box->setVerticalScrollBarPolicy(entry.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QWidget *createPictureButton(const ControlRow &entry, QWidget *parent)
+{
+    auto *button = new CommandButton(parent);
+    button->setAutoDefault(false);
+    button->setIcon(pictureIcon(entry.picture));
+    button->setIconSize(pictureSize(entry.picture));
+    // The picture alone does not say what the button does; the pointer shows its name.
+    button->setToolTip(toQString(entry.accessibleName));
+    return button;
+}
+
+QWidget *createComboBox(const QString &text, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setEditable(true);
+    // Return in the box must not add what was typed to the list.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // Nor may the list complete what is being typed: "1" would turn into "10".
+    box->setCompleter(nullptr);
+    box->setEditText(text);
+    return box;
+}
+
+// The widget of the row's kind, with its design-time text and flags.
 QWidget *createControl(const ControlRow &entry, QWidget *parent)
 {
     const QString text = toQString(entry.text);
     switch (entry.kind) {
-    case ControlKind::Label: {
-        QLabel *label = entry.clickable ? new ClickableLabel(text, parent) : new QLabel(text, parent);
-        // Classic form labels print from their top-left corner; the tables place them that way.
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (entry.clickable)
-            label->setCursor(Qt::PointingHandCursor);
-        return label;
-    }
-    case ControlKind::TextBox: {
-        auto *box = new FormTextBox(parent);
-        if (entry.maxLength > 0)
-            box->setMaxLength(entry.maxLength);
-        box->setText(text);
-        // Classic text boxes show a design text from its start: in a narrow box "119.20" keeps
-        // its leading digits in view, not just "19.20".
-        box->setCursorPosition(0);
-        return box;
-    }
-    case ControlKind::MultiLineTextBox: {
-        auto *box = new QPlainTextEdit(parent);
-        box->setPlainText(text);
-        box->setVerticalScrollBarPolicy(entry.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
-        return box;
-    }
+    case ControlKind::Label:
+        return createLabel(entry, text, parent);
+    case ControlKind::TextBox:
+        return createTextBox(entry, text, parent);
+    case ControlKind::MultiLineTextBox:
+        return createMultiLineTextBox(entry, text, parent);
     case ControlKind::Button: {
         auto *button = new CommandButton(text, parent);
         button->setAutoDefault(false);
         return button;
     }
-    case ControlKind::PictureButton: {
-        auto *button = new CommandButton(parent);
-        button->setAutoDefault(false);
-        button->setIcon(pictureIcon(entry.picture));
-        button->setIconSize(pictureSize(entry.picture));
-        // The picture alone does not say what the button does; the pointer shows its name.
-        button->setToolTip(toQString(entry.accessibleName));
-        return button;
-    }
+    case ControlKind::PictureButton:
+        return createPictureButton(entry, parent);
     case ControlKind::Frame:
         return new FormFrame(text, parent);
     case ControlKind::CheckBox: {
@@ -74,16 +103,8 @@ QWidget *createControl(const ControlRow &entry, QWidget *parent)
         option->setChecked(entry.checked);
         return option;
     }
-    case ControlKind::ComboBox: {
-        auto *box = new QComboBox(parent);
-        box->setEditable(true);
-        // Return in the box must not add what was typed to the list.
-        box->setInsertPolicy(QComboBox::NoInsert);
-        // Nor may the list complete what is being typed: "1" would turn into "10".
-        box->setCompleter(nullptr);
-        box->setEditText(text);
-        return box;
-    }
+    case ControlKind::ComboBox:
+        return createComboBox(text, parent);
     }
     return nullptr;
 }

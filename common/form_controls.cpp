@@ -104,21 +104,63 @@ constexpr int kLineEditPadding = 2;
 
 FormTextBox::FormTextBox(QWidget *parent) : QLineEdit(parent)
 {
-    // The box draws its frame itself, after the text, so that a long text scrolled in the box
-    // never paints over it.
+    // The box draws its frame itself, one pixel wide, where the style's line edit frame would
+    // take room from a narrow box's text.
     setFrame(false);
+    keepTextInsideFrame();
+}
+
+void FormTextBox::keepTextInsideFrame()
+{
+    // A style may keep room of its own around a line edit's text even without a frame (Adwaita
+    // several pixels at each side), where a narrow box has none: the margins give it back, so that
+    // the text starts right inside the frame under every style.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect box = rect();
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const int margin = kTextBoxFrame - kLineEditPadding;
-    setTextMargins(margin, 0, margin, 0);
+    const QMargins wanted(margin - (contents.left() - box.left()), -(contents.top() - box.top()),
+                          margin - (box.right() - contents.right()), -(box.bottom() - contents.bottom()));
+    if (textMargins() != wanted)
+        setTextMargins(wanted);
+}
+
+void FormTextBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    keepTextInsideFrame();
+}
+
+void FormTextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        keepTextInsideFrame();
+}
+
+void FormTextBox::initStyleOption(QStyleOptionFrame *option) const
+{
+    QLineEdit::initStyleOption(option);
+    // The line edit fills its background before the text; here that would cover the frame.
+    if (m_drawingText)
+        option->palette.setBrush(QPalette::Base, Qt::NoBrush);
 }
 
 void FormTextBox::paintEvent(QPaintEvent *event)
 {
+    {
+        QPainter painter(this);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+        option.lineWidth = kTextBoxFrame;
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
+    }
+    // Then the text, the selection and the cursor over them, clipped to the box's inside.
+    m_drawingText = true;
     QLineEdit::paintEvent(event);
-    QPainter painter(this);
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    option.lineWidth = kTextBoxFrame;
-    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
+    m_drawingText = false;
 }
 
 bool FormOptionButton::hitButton(const QPoint &pos) const

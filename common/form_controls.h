@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QStyleOptionButton;
+class QStyleOptionFrame;
 
 namespace vantor {
 
@@ -52,8 +53,9 @@ private:
 };
 
 // A text box that draws its text close to a thin border, as classic forms do: a narrow box
-// shows a design text like "119.20" whole. The style's own frame is drawn over the text, one
-// pixel wide, and the text starts right inside it.
+// shows a design text like "119.20" whole. The style's own frame is one pixel wide, and the text
+// starts right inside it. The frame is drawn first and the text over it, as some styles (Breeze,
+// Adwaita) fill the whole box as they draw its frame.
 class FormTextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -61,6 +63,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void initStyleOption(QStyleOptionFrame *option) const override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void keepTextInsideFrame();
+
+    // While the line edit draws the text over the box's frame and background, already drawn.
+    bool m_drawingText = false;
 };
 
 // An option button that reacts anywhere inside its rectangle; the option buttons of one parent

@@ -68,17 +68,6 @@ std::optional<Outcome> readFields(std::span<const FieldCheck> fields, std::span<
     return convertTexts(texts, values);
 }
 
-std::vector<std::string> messagesOf(std::span<const FieldCheck> checks)
-{
-    std::vector<std::string> messages;
-    for (const FieldCheck &check : checks) {
-        if (std::ranges::find(messages, check.message) == messages.end())
-            messages.emplace_back(check.message);
-    }
-    messages.emplace_back(kNumericFaultMessage);
-    return messages;
-}
-
 std::optional<Outcome> readBoxes(std::span<const BoxCheck> checks, std::span<const std::string_view> texts,
                                  std::span<double> values)
 {
@@ -89,14 +78,6 @@ std::optional<Outcome> readBoxes(std::span<const BoxCheck> checks, std::span<con
         fields.push_back({text, checks[i].message, checks[i].failsWhen});
     }
     return readFields(fields, values);
-}
-
-std::vector<std::string> messagesOf(std::span<const BoxCheck> checks)
-{
-    std::vector<FieldCheck> fields;
-    for (const BoxCheck &check : checks)
-        fields.push_back({{}, check.message, check.failsWhen});
-    return messagesOf(std::span<const FieldCheck>(fields));
 }
 
 Outcome joinResultLines(std::initializer_list<ResultLine> lines)

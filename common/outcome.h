@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vantor {
 
@@ -84,10 +83,6 @@ std::optional<Outcome> convertTexts(std::span<const std::string_view> texts, std
 // may be computed.
 std::optional<Outcome> readFields(std::span<const FieldCheck> fields, std::span<double> values);
 
-// Every message a calculation with these checks can show by them: the checks' own, each once,
-// and the numeric fault. A calculation that refuses in words of its own adds those.
-std::vector<std::string> messagesOf(std::span<const FieldCheck> checks);
-
 // The check of one input box, for a calculation whose boxes are checked once each, in the order
 // of its window's table: box i by check i.
 struct BoxCheck {
@@ -100,8 +95,6 @@ struct BoxCheck {
 // not read.
 std::optional<Outcome> readBoxes(std::span<const BoxCheck> checks, std::span<const std::string_view> texts,
                                  std::span<double> values);
-
-std::vector<std::string> messagesOf(std::span<const BoxCheck> checks);
 
 // One line of a result text: its label and its number already turned into text.
 struct ResultLine {

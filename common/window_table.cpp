@@ -7,10 +7,10 @@ namespace vantor {
 
 namespace {
 
-const ControlRow *findControl(const WindowTable &form, std::string_view name)
+const ControlRow *findControl(const WindowTable &table, std::string_view name)
 {
-    const auto found = std::ranges::find(form.controls, name, &ControlRow::name);
-    return found == form.controls.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(table.controls, name, &ControlRow::name);
+    return found == table.controls.end() ? nullptr : &*found;
 }
 
 bool fits(const TwipRect &rect, int width, int height)
@@ -19,9 +19,9 @@ bool fits(const TwipRect &rect, int width, int height)
         && rect.top + rect.height <= height;
 }
 
-bool namedByALabel(const WindowTable &form, std::string_view name)
+bool namedByALabel(const WindowTable &table, std::string_view name)
 {
-    return std::ranges::any_of(form.controls, [name](const ControlRow &control) {
+    return std::ranges::any_of(table.controls, [name](const ControlRow &control) {
         return control.kind == ControlKind::Label && control.buddy == name;
     });
 }
@@ -29,7 +29,7 @@ bool namedByALabel(const WindowTable &form, std::string_view name)
 // Every control a screen reader reaches must have a name: its caption, the label that names it,
 // or an accessible name of its own.
 template <typename Report>
-void reportUnnamed(const WindowTable &form, const ControlRow &control, Report &report)
+void reportUnnamed(const WindowTable &table, const ControlRow &control, Report &report)
 {
     const bool ownName = !control.accessibleName.empty();
     if ((control.picture != Picture::None) != (control.kind == ControlKind::PictureButton))
@@ -48,7 +48,7 @@ void reportUnnamed(const WindowTable &form, const ControlRow &control, Report &r
     case ControlKind::TextBox:
     case ControlKind::MultiLineTextBox:
     case ControlKind::ComboBox:
-        if (!ownName && !namedByALabel(form, control.name))
+        if (!ownName && !namedByALabel(table, control.name))
             report(control, "has no name for screen readers");
         break;
     case ControlKind::Label:
@@ -59,20 +59,19 @@ void reportUnnamed(const WindowTable &form, const ControlRow &control, Report &r
 
 }  // namespace
 
-WindowTableBuilder::WindowTableBuilder(std::string name, std::string caption, int clientWidth, int clientHeight,
-                                       bool sizable)
+GeneratedTable::GeneratedTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable)
     : m_clientWidth(clientWidth), m_clientHeight(clientHeight), m_sizable(sizable)
 {
     m_name = keep(std::move(name));
     m_caption = keep(std::move(caption));
 }
 
-std::string_view WindowTableBuilder::keep(std::string text)
+std::string_view GeneratedTable::keep(std::string text)
 {
     return m_texts.emplace_back(std::move(text));
 }
 
-WindowTable WindowTableBuilder::table() const
+WindowTable GeneratedTable::table() const
 {
     return WindowTable{.name = m_name,
                        .caption = m_caption,
@@ -82,20 +81,20 @@ WindowTable WindowTableBuilder::table() const
                        .controls = m_controls};
 }
 
-std::vector<std::string> tableProblems(const WindowTable &form)
+std::vector<std::string> tableProblems(const WindowTable &table)
 {
     std::vector<std::string> problems;
     auto report = [&](const ControlRow &control, std::string_view what) {
-        problems.push_back(std::string(form.name) + "." + std::string(control.name) + ": " + std::string(what));
+        problems.push_back(std::string(table.name) + "." + std::string(control.name) + ": " + std::string(what));
     };
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        const ControlRow &control = form.controls[i];
-        const auto earlier = form.controls.first(i);
+    for (std::size_t i = 0; i < table.controls.size(); ++i) {
+        const ControlRow &control = table.controls[i];
+        const auto earlier = table.controls.first(i);
         if (std::ranges::find(earlier, control.name, &ControlRow::name) != earlier.end())
             report(control, "duplicate name");
 
-        int width = form.clientWidth;
-        int height = form.clientHeight;
+        int width = table.clientWidth;
+        int height = table.clientHeight;
         if (!control.parent.empty()) {
             const auto parent = std::ranges::find(earlier, control.parent, &ControlRow::name);
             if (parent == earlier.end() || parent->kind != ControlKind::Frame) {
@@ -108,10 +107,10 @@ std::vector<std::string> tableProblems(const WindowTable &form)
         if (!fits(control.rect, width, height))
             report(control, "does not lie inside its parent");
 
-        reportUnnamed(form, control, report);
+        reportUnnamed(table, control, report);
 
         if (!control.buddy.empty()) {
-            const ControlRow *buddy = findControl(form, control.buddy);
+            const ControlRow *buddy = findControl(table, control.buddy);
             if (control.kind != ControlKind::Label)
                 report(control, "only labels have buddies");
             else if (buddy == nullptr || buddy->kind == ControlKind::Label || buddy->kind == ControlKind::Frame)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,11 +71,11 @@ struct WindowTable {
 
 // A window table made when the window is built, for control arrays that come from data (a
 // skill sheet's rows, a row of twelve slots): it keeps the text its entries point into.
-class WindowTableBuilder {
+class GeneratedTable {
 public:
-    WindowTableBuilder(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable = false);
-    WindowTableBuilder(const WindowTableBuilder &) = delete;
-    WindowTableBuilder &operator=(const WindowTableBuilder &) = delete;
+    GeneratedTable(std::string name, std::string caption, int clientWidth, int clientHeight, bool sizable = false);
+    GeneratedTable(const GeneratedTable &) = delete;
+    GeneratedTable &operator=(const GeneratedTable &) = delete;
 
     // Keeps a copy of the text for as long as the table lives and returns a view of it.
     std::string_view keep(std::string text);
@@ -93,9 +94,27 @@ private:
     std::vector<ControlRow> m_controls;
 };
 
+// A window's table for as long as this lives: a constant one, or one generated as the window is
+// built, with the text it keeps.
+class HeldTable {
+public:
+    // Implicit, so that either kind is simply returned as a held table.
+    HeldTable(const WindowTable &constant) : m_table(constant) {}
+    HeldTable(std::unique_ptr<GeneratedTable> generated)
+        : m_generated(std::move(generated)), m_table(m_generated->table())
+    {
+    }
+
+    const WindowTable &table() const { return m_table; }
+
+private:
+    std::unique_ptr<GeneratedTable> m_generated;
+    WindowTable m_table;
+};
+
 // Every way the table breaks the builder's assumptions: duplicate names, a parent that is not an
 // earlier frame, a buddy that names no box, a control that sticks out of its parent. Empty when
-// the form is sound.
-std::vector<std::string> tableProblems(const WindowTable &form);
+// the table is sound.
+std::vector<std::string> tableProblems(const WindowTable &table);
 
 }  // namespace vantor

@@ -4,10 +4,6 @@
 #include "common/messenger.h"
 #include "common/outcome.h"
 #include "common/qt_text.h"
-#include "damage/damage_forms.h"
-#include "damage/hp_absorb.h"
-#include "damage/level_penalty.h"
-#include "damage/skill_damage.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,28 +36,6 @@ void CalculatorWindow::calculate()
         texts.push_back(toUtf8(box->text()));
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     present(m_calculation(views), m_result, m_messenger);
-}
-
-std::unique_ptr<CalculatorWindow> makeCdamageWindow(Messenger &messenger)
-{
-    return std::make_unique<CalculatorWindow>(kCdamageForm, CalculatorControls{"Text5", "Command1", "Command2"},
-                                              &calculateSkillDamage, messenger);
-}
-
-std::unique_ptr<CalculatorWindow> makeMPenaltyWindow(Messenger &messenger, std::string_view monsterLevelArticleAddress)
-{
-    return std::make_unique<CalculatorWindow>(
-        kMPenaltyForm, CalculatorControls{"Text2", "Command1", "Command2"},
-        [article = std::string(monsterLevelArticleAddress)](std::span<const std::string_view> texts) {
-            return calculateLevelPenalty(texts, article);
-        },
-        messenger);
-}
-
-std::unique_ptr<CalculatorWindow> makeAbsorbWindow(Messenger &messenger)
-{
-    return std::make_unique<CalculatorWindow>(kAbsorbForm, CalculatorControls{"Text5", "Command1", "Command2"},
-                                              &calculateHpAbsorb, messenger);
 }
 
 }  // namespace vantor

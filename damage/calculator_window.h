@@ -4,7 +4,6 @@
 #include "common/form_window.h"
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string_view>
 
@@ -41,12 +40,5 @@ private:
     QList<QLineEdit *> m_inputs;
     QPlainTextEdit *m_result = nullptr;
 };
-
-// The skill damage calculator, cdamage.
-std::unique_ptr<CalculatorWindow> makeCdamageWindow(Messenger &messenger);
-// The level penalty calculator, m_penalty; the article's address is printed under every result.
-std::unique_ptr<CalculatorWindow> makeMPenaltyWindow(Messenger &messenger, std::string_view monsterLevelArticleAddress);
-// The HP absorb calculator, absorb.
-std::unique_ptr<CalculatorWindow> makeAbsorbWindow(Messenger &messenger);
 
 }  // namespace vantor

@@ -4,7 +4,6 @@
 
 #include "common/messenger.h"
 #include "common/qt_text.h"
-#include "damage/damage_forms.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,8 +25,8 @@ std::string indexed(const char *array, std::size_t index)
 
 }  // namespace
 
-CombocalcWindow::CombocalcWindow(Messenger &messenger)
-    : FormWindow(makeCombocalcForm()->table()), m_messenger(messenger)
+CombocalcWindow::CombocalcWindow(const WindowTable &table, Messenger &messenger)
+    : FormWindow(table), m_messenger(messenger)
 {
     for (std::size_t i = 0; i < kSkillSlotCount; ++i) {
         m_slots[i].ticked = form().get<QCheckBox>(indexed("sk", i));

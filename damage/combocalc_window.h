@@ -17,7 +17,8 @@ class Messenger;
 class CombocalcWindow final : public FormWindow {
     Q_OBJECT
 public:
-    explicit CombocalcWindow(Messenger &messenger);
+    // Built from the rotation calculator's table (combocalcTable).
+    CombocalcWindow(const WindowTable &table, Messenger &messenger);
 
 private:
     struct SlotControls {

@@ -24,11 +24,6 @@ constexpr std::array<BoxCheck, kHpAbsorbBoxCount> kChecks = {{
 
 }  // namespace
 
-std::vector<std::string> hpAbsorbMessages()
-{
-    return messagesOf(kChecks);
-}
-
 Outcome calculateHpAbsorb(std::span<const std::string_view> texts)
 {
     std::array<double, kChecks.size()> values{};

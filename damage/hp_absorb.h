@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace vantor {
 
@@ -18,8 +17,5 @@ inline constexpr std::size_t kHpAbsorbBoxCount = 5;
 // The actual cap, the uncapped amount and the amount absorbed per monster hit; or the message of
 // the first box that is not a number.
 Outcome calculateHpAbsorb(std::span<const std::string_view> texts);
-
-// Every message the calculation can show.
-std::vector<std::string> hpAbsorbMessages();
 
 }  // namespace vantor

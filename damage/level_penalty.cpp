@@ -28,11 +28,6 @@ constexpr std::array<BoxCheck, kLevelPenaltyBoxCount> kChecks = {{
 
 }  // namespace
 
-std::vector<std::string> levelPenaltyMessages()
-{
-    return messagesOf(kChecks);
-}
-
 Outcome calculateLevelPenalty(std::span<const std::string_view> texts, std::string_view monsterLevelArticleAddress)
 {
     std::array<double, kChecks.size()> values{};

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace vantor {
 
@@ -20,8 +19,5 @@ inline constexpr std::size_t kLevelPenaltyBoxCount = 8;
 // levels; or the message of the first box that is not a number, is negative, or (for the hit)
 // is not above zero.
 Outcome calculateLevelPenalty(std::span<const std::string_view> texts, std::string_view monsterLevelArticleAddress);
-
-// Every message the calculation can show.
-std::vector<std::string> levelPenaltyMessages();
 
 }  // namespace vantor

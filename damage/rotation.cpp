@@ -140,19 +140,6 @@ std::vector<FieldCheck> checksOf(const RotationTexts &texts, const std::vector<s
 
 }  // namespace
 
-std::vector<std::string> rotationMessages()
-{
-    RotationTexts everyTicked;
-    std::vector<std::size_t> slots;
-    for (std::size_t i = 0; i < kSkillSlotCount; ++i)
-        slots.push_back(i);
-    std::vector<std::string> messages = messagesOf(checksOf(everyTicked, slots));
-    messages.insert(messages.end(),
-                    {std::string(kNoSkillTicked), std::string(kOneSkillTicked), std::string(kTooManyCasts),
-                     std::string(kNoCastInWindow)});
-    return messages;
-}
-
 Outcome simulateRotation(const RotationTexts &texts)
 {
     std::vector<std::size_t> tickedSlots;

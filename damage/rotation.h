@@ -59,7 +59,4 @@ struct RotationTexts {
 // of unticked slots are never looked at.
 Outcome simulateRotation(const RotationTexts &texts);
 
-// Every message the calculation can show.
-std::vector<std::string> rotationMessages();
-
 }  // namespace vantor

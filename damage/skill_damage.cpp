@@ -30,11 +30,6 @@ constexpr std::array<BoxCheck, kSkillDamageBoxCount> kChecks = {{
 
 }  // namespace
 
-std::vector<std::string> skillDamageMessages()
-{
-    return messagesOf(kChecks);
-}
-
 Outcome calculateSkillDamage(std::span<const std::string_view> texts)
 {
     std::array<double, kChecks.size()> values{};

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace vantor {
 
@@ -23,8 +22,5 @@ inline constexpr std::size_t kSkillDamageBoxCount = 10;
 
 // The six result lines, or the message of the first box that is not a number.
 Outcome calculateSkillDamage(std::span<const std::string_view> texts);
-
-// Every message the calculation can show.
-std::vector<std::string> skillDamageMessages();
 
 }  // namespace vantor

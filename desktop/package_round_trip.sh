@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs Vantor's .deb on this machine as a player would, finds the program, its desktop entry
-# and its icon where the desktop looks for them, starts the installed program offscreen until its
-# main window is painted, and purges the package again: afterwards no file of it is left and the
-# system's package list is as before. Needs root; skipped (exit 77) where it cannot run.
+# Checks Vantor's .deb with lintian, installs it on this machine as a player would, finds the
+# program, its desktop entry and its icon where the desktop looks for them, starts the installed
+# program offscreen until its main window is painted, and purges the package again: afterwards no
+# file of it is left and the system's package list is as before. Needs root; skipped (exit 77) where it cannot run.
 # Usage: package_round_trip.sh <build folder> <cmake> <cpack> <application id> <icon size>...
 set -euo pipefail
 
@@ -93,6 +93,14 @@ echo "Package: $deb"
 echo "Depends: $depends"
 [[ $depends == *fonts-nanum* ]] || fail "the package does not depend on fonts-nanum"
 [[ $depends == *libqt6widgets6* ]] || fail "the package's dependencies were not computed from the binary (no libqt6widgets6)"
+# Debian's own checks of a package: no error, warning or informational tag, and the pedantic
+# ones shown.
+command -v lintian >/dev/null || fail "lintian is not installed (Debian package lintian; ./scripts/prepare.sh installs it)"
+verdict=0
+findings=$(lintian --display-info --pedantic --fail-on error,warning,info "$deb" 2>&1) || verdict=$?
+findings=$(grep -v '^running with root privileges' <<<"$findings" || true)
+[ "$verdict" -eq 0 ] || fail "lintian finds fault with the package:"$'\n'"$findings"
+echo "lintian: ${findings:-no tags}"
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $NF); print $NF }' >"$work/package-files"
 
 # Installing must change nothing but Vantor itself: everything it needs is on a machine that

@@ -52,17 +52,6 @@ std::array<FieldCheck, 3> checksOf(const HonorTexts &texts)
 
 }  // namespace
 
-std::vector<std::string> honorMessages(const HonorTables &tables)
-{
-    std::vector<std::string> messages = messagesOf(checksOf({}));
-    for (std::string_view refusal : {kTargetNotAbove, kCurrentAtTop, kRankBelowOne, kNegativePoints, kPointsAtTop})
-        messages.emplace_back(refusal);
-    // Points outside the range of any current rank the calculation accepts, 1 to 19.
-    for (int rank = 1; rank < kTopRank; ++rank)
-        messages.push_back(rangeMessage(rank, tables));
-    return messages;
-}
-
 Outcome computeHonorTarget(const HonorTexts &texts, const HonorTables &tables)
 {
     if (auto failure = firstFailedCheck(checksOf(texts)))

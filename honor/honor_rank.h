@@ -42,7 +42,4 @@ struct HonorTexts {
 // three lines; or the message of the first check the inputs fail.
 Outcome computeHonorTarget(const HonorTexts &texts, const HonorTables &tables);
 
-// Every message the calculation can show with these tables.
-std::vector<std::string> honorMessages(const HonorTables &tables);
-
 }  // namespace vantor

@@ -4,7 +4,6 @@
 #include "common/form_controls.h"
 #include "common/messenger.h"
 #include "common/qt_text.h"
-#include "honor/honor_forms.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +25,7 @@ QStringList ranks(int first, int last)
 
 }  // namespace
 
-HonorWindow::HonorWindow(Messenger &messenger) : FormWindow(kHonorForm), m_messenger(messenger)
+HonorWindow::HonorWindow(const WindowTable &table, Messenger &messenger) : FormWindow(table), m_messenger(messenger)
 {
     m_currentRank = form().get<QComboBox>("Combo1");
     m_currentPoints = form().get<QLineEdit>("Text1");

@@ -15,7 +15,8 @@ class Messenger;
 class HonorWindow final : public FormWindow {
     Q_OBJECT
 public:
-    explicit HonorWindow(Messenger &messenger);
+    // Built from the calculator's table (kHonorTable).
+    HonorWindow(const WindowTable &table, Messenger &messenger);
 
     // Fills the two rank lists and sets up the window's honor tables.
     void loadHandler() override;

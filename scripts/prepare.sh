@@ -6,7 +6,8 @@
 # Set before sourcing: build_target, the targets to build (separated by blanks; everything, tests
 # included, when unset); extra_packages, the packages a script needs besides the build's own;
 # packages_only, to install and do nothing else (a script that builds elsewhere calls
-# configure_preset itself).
+# configure_preset itself); extra_packages_only, to install the extra packages alone, not the
+# build's own, and do nothing else (a script that builds nothing).
 
 set -euo pipefail
 
@@ -18,9 +19,15 @@ build_dir="$root_dir/build/$preset"
 # Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
 # Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
-# virtual display for the key tests under it.
+# virtual display for the key tests under it; the styles and the platform theme the look tests
+# draw under (Adwaita, qt6ct); Debian's checker of the .deb, for the package test.
 packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
-    ${extra_packages[@]+"${extra_packages[@]}"})
+    adwaita-qt6 qt6ct lintian)
+if [ -n "${extra_packages_only:-}" ]; then
+    packages=()
+    packages_only=1
+fi
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 
 install_missing_packages() {
     local missing=()
@@ -72,4 +79,11 @@ configure_and_build() {
 }
 
 install_missing_packages
+# KDE Plasma's platform theme and its Breeze style, for the look tests under them, where they are
+# built for Qt 6: from Plasma 6 on, which needs Qt 6.6 (Debian 13); Debian 12's are for Qt 5.
+if [ -z "${extra_packages_only:-}" ] \
+    && dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)" ge 6.6; then
+    packages=(plasma-integration kde-style-breeze)
+    install_missing_packages
+fi
 [ -n "${packages_only:-}" ] || configure_and_build

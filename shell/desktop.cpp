@@ -1,7 +1,7 @@
 // One watcher per window whose frame is not yet known, gone once it is told or the wait is over.
 #include "shell/desktop.h"
 
-#include "common/form_window.h"
+#include "common/wayland_hide.h"
 
 #include <QEvent>
 #include <QObject>

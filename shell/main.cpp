@@ -4,6 +4,7 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "shell/link_opener.h"
+#include "shell/main_table.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
     }
     // Named before anything reaches the windowing system.
     vantor::nameApplication();
+    // Read before the application takes the option out of argv.
+    const bool styleNamed = vantor::styleNamedOnCommandLine(argc, argv);
     QApplication app(argc, argv);
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.
@@ -56,25 +59,25 @@ int main(int argc, char *argv[])
     // In a web page: the font comes with the page, links open in new tabs, messages do not
     // wait in a nested event loop, and the page says so when the program ends.
     vantor::browser::loadPageFont();
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
     vantor::browser::PageWindowKeeper keeper;
     vantor::browser::PageMessenger messenger(keeper);
     vantor::browser::TabLinkOpener links;
     const auto end = vantor::browser::endProgram;
 #else
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
-    const auto end = [] { QCoreApplication::quit(); };
+    const auto end = vantor::endProgram;
 #endif
-    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows(end);
-    vantor::registerWindows(windows, services);
-    windows.show(vantor::WindowId::Main);
+    vantor::ClassChoices classChoices;
+    const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), end);
+    windows.show(vantor::kMainTable.name);
     // The menu's first frame does not need the icon: the title bar and the task bar take it
     // once that frame is on the screen, or after a second should the menu start minimised and
     // paint nothing.
-    QWidget *menu = windows.window(vantor::WindowId::Main);
+    QWidget *menu = windows.window(vantor::kMainTable.name);
     bool iconSet = false;
     const auto setIcon = [&iconSet] {
         if (!std::exchange(iconSet, true))

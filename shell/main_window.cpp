@@ -1,13 +1,13 @@
-// Main menu wiring, all from the menu table: every button in one loop.
+// Main menu wiring, all from the menu table: every tool button in one loop.
 #include "shell/main_window.h"
 
 #include "common/clickable_label.h"
 #include "common/messenger.h"
 #include "common/qt_text.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 #include "shell/link_launch.h"
 #include "shell/link_opener.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 
 #include <QPushButton>
 
@@ -15,15 +15,15 @@
 
 namespace vantor {
 
-MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links, const AddressSettings &addresses)
-    : FormWindow(kMainForm), m_windows(windows)
+MainWindow::MainWindow(const WindowTable &table, Windows &windows, std::vector<std::string_view> closedWithMenu,
+                       Messenger &messenger, LinkOpener &links, const AddressSettings &addresses)
+    : FormWindow(table), m_windows(windows), m_closedWithMenu(std::move(closedWithMenu))
 {
     for (const MenuEntry &entry : kMenuEntries) {
         auto *button = form().get<QPushButton>(entry.button);
         connect(button, &QPushButton::clicked, this, [this, &entry] {
-            for (WindowId id : entry.unloadFirst)
-                m_windows.unload(id);
-            m_windows.load(entry.target);
+            for (std::string_view window : entry.unloadFirst)
+                m_windows.unload(window);
             m_windows.show(entry.target);
         });
     }
@@ -55,8 +55,8 @@ MainWindow::MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links
 
 void MainWindow::unloadHandler()
 {
-    for (WindowId id : kMainUnloadCascade)
-        m_windows.unload(id);
+    for (std::string_view window : m_closedWithMenu)
+        m_windows.unload(window);
 }
 
 }  // namespace vantor

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "common/form_window.h"
-#include "common/window_id.h"
 #include "shell/addresses.h"
+
+#include <string_view>
+#include <vector>
 
 namespace vantor {
 
@@ -14,13 +16,16 @@ class Windows;
 class MainWindow final : public FormWindow {
     Q_OBJECT
 public:
-    MainWindow(Windows &windows, Messenger &messenger, LinkOpener &links, const AddressSettings &addresses);
+    // Built from the menu's table (kMainTable); closing it closes the windows closedWithMenu
+    // names, in that order.
+    MainWindow(const WindowTable &table, Windows &windows, std::vector<std::string_view> closedWithMenu,
+               Messenger &messenger, LinkOpener &links, const AddressSettings &addresses);
 
-    // Closing the menu closes the damage tools and skill sheets with it, and nothing else.
     void unloadHandler() override;
 
 private:
     Windows &m_windows;
+    std::vector<std::string_view> m_closedWithMenu;
 };
 
 }  // namespace vantor

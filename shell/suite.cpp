@@ -1,48 +1,51 @@
-// The factory of every window; windows are built only when first opened.
+// The catalogue gathered from the tool folders, with the menu in front; windows are built only
+// when first opened.
 #include "shell/suite.h"
 
-#include "common/class_chooser_window.h"
-#include "damage/calculator_window.h"
-#include "damage/combocalc_window.h"
-#include "honor/honor_window.h"
+#include "damage/damage_windows.h"
+#include "honor/honor_windows.h"
+#include "shell/main_table.h"
 #include "shell/main_window.h"
-#include "shell/window_manager.h"
-#include "skillcost/skill_sheet_window.h"
-#include "skillcost/skillcost_forms.h"
-#include "stats/stat_sheet_window.h"
-#include "stats/stats_forms.h"
-#include "textcolor/txtsm_window.h"
+#include "skillcost/skillcost_windows.h"
+#include "stats/stats_windows.h"
+#include "textcolor/textcolor_windows.h"
 
 #include <QGuiApplication>
 
+#include <ranges>
+
 namespace vantor {
 
-void registerWindows(WindowManager &windows, const Services &services)
+WindowCatalogue suiteCatalogue(const Services &services)
 {
-    windows.registerWindow(WindowId::Main, [&windows, &services] {
-        return new MainWindow(windows, services.messenger, services.links, services.addresses);
-    });
-    windows.registerWindow(WindowId::Cdamage, [&services] { return makeCdamageWindow(services.messenger).release(); });
-    windows.registerWindow(WindowId::Cselect, [&windows, &services] {
-        return new ClassChooserWindow(WindowId::Cselect, &skillSheetWindow, windows, services.messenger);
-    });
-    for (CharacterClass c : kAllClasses) {
-        windows.registerWindow(skillSheetWindow(c),
-                               [c, &services] { return new SkillSheetWindow(c, services.messenger); });
+    WindowCatalogue tools;
+    for (std::vector<WindowEntry> folder :
+         {damageWindows(services.messenger, services.addresses.monsterLevelArticle),
+          skillCostWindows(services.messenger, services.classChoices.skillClassChoice),
+          statWindows(services.messenger, services.classChoices.statClassChoice), honorWindows(services.messenger),
+          textColourWindows(services.messenger)})
+        std::ranges::move(folder, std::back_inserter(tools));
+
+    std::vector<std::string_view> closedWithMenu;
+    for (const WindowEntry &entry : tools) {
+        if (entry.onMenuClose == OnMenuClose::Closes)
+            closedWithMenu.push_back(entry.name);
     }
-    windows.registerWindow(WindowId::MPenalty, [&services] {
-        return makeMPenaltyWindow(services.messenger, services.addresses.monsterLevelArticle).release();
-    });
-    windows.registerWindow(WindowId::Absorb, [&services] { return makeAbsorbWindow(services.messenger).release(); });
-    windows.registerWindow(WindowId::Combocalc, [&services] { return new CombocalcWindow(services.messenger); });
-    windows.registerWindow(WindowId::Cselect2, [&windows, &services] {
-        return new ClassChooserWindow(WindowId::Cselect2, &sheetWindow, windows, services.messenger);
-    });
-    for (CharacterClass c : kAllClasses) {
-        windows.registerWindow(sheetWindow(c), [c, &services] { return new StatSheetWindow(c, services.messenger); });
-    }
-    windows.registerWindow(WindowId::Honor, [&services] { return new HonorWindow(services.messenger); });
-    windows.registerWindow(WindowId::Txtsm, [&services] { return new TxtsmWindow(services.messenger); });
+    WindowCatalogue catalogue{{
+        .name = kMainTable.name,
+        .table = [] { return HeldTable(kMainTable); },
+        .make = [&messenger = services.messenger, &links = services.links, addresses = services.addresses,
+                 closedWithMenu](const WindowTable &table, Windows &windows) -> FormWindow * {
+            return new MainWindow(table, windows, closedWithMenu, messenger, links, addresses);
+        },
+    }};
+    std::ranges::move(tools, std::back_inserter(catalogue));
+    return catalogue;
+}
+
+void endProgram()
+{
+    QCoreApplication::exit(0);
 }
 
 void nameApplication()

@@ -10,64 +10,74 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <string>
 
 namespace vantor {
 
-WindowManager::WindowManager(std::function<void()> lastUnloaded, Desktop desktop)
-    : m_lastUnloaded(std::move(lastUnloaded)), m_desktop(std::move(desktop))
+WindowManager::WindowManager(WindowCatalogue catalogue, std::function<void()> lastUnloaded, Desktop desktop)
+    : m_catalogue(std::move(catalogue)), m_states(m_catalogue.size()), m_lastUnloaded(std::move(lastUnloaded)),
+      m_desktop(std::move(desktop))
 {
 }
 
 WindowManager::~WindowManager()
 {
-    for (Entry &state : m_entries)
+    for (State &state : m_states)
         delete state.window;
     for (const QPointer<FormWindow> &window : m_goingAway)
         delete window;
 }
 
-void WindowManager::registerWindow(WindowId id, Factory factory)
+WindowManager::State *WindowManager::state(std::string_view window)
 {
-    entry(id).factory = std::move(factory);
+    const auto found = std::ranges::find(m_catalogue, window, &WindowEntry::name);
+    return found == m_catalogue.end() ? nullptr : &m_states[static_cast<std::size_t>(found - m_catalogue.begin())];
 }
 
-void WindowManager::load(WindowId id)
+const WindowManager::State *WindowManager::state(std::string_view window) const
 {
-    Entry &state = entry(id);
-    if (state.window || !state.factory)
+    return const_cast<WindowManager *>(this)->state(window);
+}
+
+void WindowManager::load(std::string_view name)
+{
+    State *state = this->state(name);
+    if (state == nullptr || state->window)
         return;
+    const WindowEntry &entry = m_catalogue[static_cast<std::size_t>(state - m_states.data())];
     // A window opens on the screen of the window it is opened from, the one the player works
     // in (the menu, or the chooser for a sheet); the menu at start on the screen Qt gives it.
     // Taken before the load handler, which may show a message first.
     const QWidget *opener = QApplication::activeWindow();
-    FormWindow *window = state.factory();
-    Q_ASSERT(window->objectName() == toQString(windowName(id)));
+    // The table lives until the window is built; the window keeps what it needs of it.
+    FormWindow *window = entry.make(entry.table().table(), *this);
+    Q_ASSERT(window->objectName() == toQString(entry.name));
     if (opener != nullptr && opener->screen() != nullptr)
         window->setScreen(opener->screen());
-    state.window = window;
-    state.shownSinceLoad = false;
-    connect(window, &FormWindow::unloadRequested, this, [this, id] { unload(id); });
+    state->window = window;
+    state->shownSinceLoad = false;
+    connect(window, &FormWindow::unloadRequested, this, [this, name = entry.name] { unload(name); });
     window->loadHandler();
 }
 
-void WindowManager::show(WindowId id)
+void WindowManager::show(std::string_view name)
 {
-    load(id);
-    Entry &state = entry(id);
-    if (!state.window)
+    load(name);
+    State *state = this->state(name);
+    if (state == nullptr || !state->window)
         return;
-    FormWindow *window = state.window;
+    FormWindow *window = state->window;
     // Brought to the front means in view: a minimised window comes back as it was.
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    if (!state.shownSinceLoad) {
-        state.shownSinceLoad = true;
+    if (!state->shownSinceLoad) {
+        state->shownSinceLoad = true;
         const QMargins assumed = knownFrame();
         place(*window, assumed);
         window->show();
         // The first window on the screen learns its own frame only now, and often a moment later.
-        settleFrame(*window, m_desktop, assumed, [this, id, window](const QMargins &frame) {
-            if (entry(id).window == window)
+        settleFrame(*window, m_desktop, assumed, [this, name = std::string(name), window](const QMargins &frame) {
+            if (this->window(name) == window)
                 place(*window, frame);
         });
     } else {
@@ -93,7 +103,7 @@ void WindowManager::place(FormWindow &window, const QMargins &frame) const
 
 QMargins WindowManager::knownFrame() const
 {
-    for (const Entry &state : m_entries) {
+    for (const State &state : m_states) {
         if (state.window && state.window->isVisible()) {
             const QMargins frame = m_desktop.frameAround(*state.window);
             if (!frame.isNull())
@@ -103,24 +113,24 @@ QMargins WindowManager::knownFrame() const
     return {};
 }
 
-void WindowManager::hide(WindowId id)
+void WindowManager::hide(std::string_view name)
 {
-    if (FormWindow *window = entry(id).window)
+    if (FormWindow *window = this->window(name))
         window->putAway();
 }
 
-void WindowManager::unload(WindowId id)
+void WindowManager::unload(std::string_view name)
 {
-    Entry &state = entry(id);
-    if (!state.window || state.unloading)
+    State *state = this->state(name);
+    if (state == nullptr || !state->window || state->unloading)
         return;
-    state.unloading = true;
-    state.window->unloadHandler();
+    state->unloading = true;
+    state->window->unloadHandler();
     // Forgotten before it is destroyed, so that a load in the same click builds a new one; the
     // widget itself goes once the event that asked for this (perhaps its own click) is over.
-    FormWindow *window = state.window;
-    state.window = nullptr;
-    state.unloading = false;
+    FormWindow *window = state->window;
+    state->window = nullptr;
+    state->unloading = false;
     window->disconnect(this);
     window->putAway();
     if (window->beingPutAway()) {
@@ -156,19 +166,20 @@ void WindowManager::endIfNothingLoaded()
         m_lastUnloaded();
 }
 
-bool WindowManager::isLoaded(WindowId id) const
+bool WindowManager::isLoaded(std::string_view name) const
 {
-    return !entry(id).window.isNull();
+    return window(name) != nullptr;
 }
 
-FormWindow *WindowManager::window(WindowId id) const
+FormWindow *WindowManager::window(std::string_view name) const
 {
-    return entry(id).window;
+    const State *state = this->state(name);
+    return state == nullptr ? nullptr : state->window.data();
 }
 
 bool WindowManager::anyLoaded() const
 {
-    return std::ranges::any_of(m_entries, [](const Entry &state) { return !state.window.isNull(); });
+    return std::ranges::any_of(m_states, [](const State &state) { return !state.window.isNull(); });
 }
 
 }  // namespace vantor

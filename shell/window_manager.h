@@ -1,14 +1,15 @@
 // Owns every window of the suite as a single instance: load, show, hide, unload, and the end.
 #pragma once
 
-#include "common/windows.h"
+#include "common/window_catalogue.h"
+#include "common/window_lifecycle.h"
 #include "shell/desktop.h"
 
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace vantor {
@@ -18,32 +19,32 @@ class FormWindow;
 class WindowManager : public QObject, public Windows {
     Q_OBJECT
 public:
-    using Factory = std::function<FormWindow *()>;
-
-    // lastUnloaded runs when the last loaded window has gone, hidden ones counting as loaded,
-    // once the event that unloaded it is over.
-    explicit WindowManager(std::function<void()> lastUnloaded, Desktop desktop = Desktop::ofThisPlatform());
+    // Owns at most one window of each entry of the catalogue. lastUnloaded runs when the last
+    // loaded window has gone, hidden ones counting as loaded, once the event that unloaded it is
+    // over.
+    WindowManager(WindowCatalogue catalogue, std::function<void()> lastUnloaded,
+                  Desktop desktop = Desktop::ofThisPlatform());
     ~WindowManager() override;
 
-    void registerWindow(WindowId id, Factory factory);
-
-    void load(WindowId id) override;
-    void show(WindowId id) override;
-    void hide(WindowId id) override;
+    void load(std::string_view window) override;
+    void show(std::string_view window) override;
+    void hide(std::string_view window) override;
     // Also destroys the widget, once the event that asked for it (perhaps its own click) is done.
-    void unload(WindowId id) override;
-    bool isLoaded(WindowId id) const override;
-    FormWindow *window(WindowId id) const;
+    void unload(std::string_view window) override;
+    bool isLoaded(std::string_view window) const;
+    // The loaded window of that name; null when it is not loaded.
+    FormWindow *window(std::string_view window) const;
+    const WindowCatalogue &catalogue() const { return m_catalogue; }
 
 private:
-    struct Entry {
-        Factory factory;
+    struct State {
         QPointer<FormWindow> window;
         bool shownSinceLoad = false;
         bool unloading = false;
     };
-    Entry &entry(WindowId id) { return m_entries[static_cast<std::size_t>(id)]; }
-    const Entry &entry(WindowId id) const { return m_entries[static_cast<std::size_t>(id)]; }
+    // The state of the catalogue's window of that name; null for a name it does not have.
+    State *state(std::string_view window);
+    const State *state(std::string_view window) const;
     // Opens the window centred on its screen's free area, shrunk to it if it is larger.
     void place(FormWindow &window, const QMargins &frame) const;
     // The frame the window system puts around a window, as far as it is known before the
@@ -54,7 +55,8 @@ private:
     void checkForEnd();
     void endIfNothingLoaded();
 
-    std::array<Entry, kAllWindows.size()> m_entries;
+    WindowCatalogue m_catalogue;
+    std::vector<State> m_states;  // one for each entry of the catalogue, in its order
     std::function<void()> m_lastUnloaded;
     Desktop m_desktop;
     // Unloaded windows still on the screen, waiting to be put away.

@@ -1,7 +1,7 @@
 // Binds a sheet's boxes by their array names and hands their ticks to the model on every button.
 #include "skillcost/skill_sheet_window.h"
 
-#include "skillcost/skillcost_forms.h"
+#include "skillcost/skillcost_tables.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -33,14 +33,8 @@ void writeTicks(const Boxes &boxes, const Ticks &ticks)
 
 }  // namespace
 
-SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger)
-    : SkillSheetWindow(c, messenger, skillSheetTable(c))
-{
-}
-
-// The generated table lives until the form is built; the form keeps what it needs of it.
-SkillSheetWindow::SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<WindowTableBuilder> table)
-    : FormWindow(table->table()), m_class(skillClass(c)), m_messenger(messenger)
+SkillSheetWindow::SkillSheetWindow(const WindowTable &table, CharacterClass c, Messenger &messenger)
+    : FormWindow(table), m_class(skillClass(c)), m_messenger(messenger)
 {
     const SheetTicks shape = SheetTicks::unticked(m_class);
     for (int row = 0; row < kRankCount; ++row) {

@@ -5,7 +5,6 @@
 #include "skillcost/skill_cost.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -13,18 +12,16 @@ class QPlainTextEdit;
 
 namespace vantor {
 
-class WindowTableBuilder;
 class Messenger;
 
 class SkillSheetWindow final : public FormWindow {
     Q_OBJECT
 public:
-    // The sheet of class 1 (워리어, skillcalc1) to 6 (포스 블레이더, skillcalc6).
-    SkillSheetWindow(CharacterClass c, Messenger &messenger);
+    // The sheet of class 1 (워리어, skillcalc1) to 6 (포스 블레이더, skillcalc6), built from
+    // the class's table (skillSheetTable).
+    SkillSheetWindow(const WindowTable &table, CharacterClass c, Messenger &messenger);
 
 private:
-    SkillSheetWindow(CharacterClass c, Messenger &messenger, std::unique_ptr<WindowTableBuilder> table);
-
     // The boxes' ticks as the model holds them, and back.
     SheetTicks ticks() const;
     void showTicks(const SheetTicks &ticks);

@@ -295,10 +295,8 @@ void StatSheet::stepLevel(int direction)
             return;
         }
         // HP and MP must be able to lose a level's worth; a box without a number cannot.
-        // clang-format off
-        for (auto [box, perLevel] : {std::pair{SheetBox::Hp, m_growth.hpPerLevel},
-                                     std::pair{SheetBox::Mp, m_growth.mpPerLevel}}) {
-            // clang-format on
+        for (auto [box, perLevel] :
+             {std::pair{SheetBox::Hp, m_growth.hpPerLevel}, std::pair{SheetBox::Mp, m_growth.mpPerLevel}}) {
             const std::optional<double> value = readValue(text(box));
             if (!value || floorNumber(*value) - perLevel < 0) {
                 message(box);

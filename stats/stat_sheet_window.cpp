@@ -4,16 +4,15 @@
 
 #include "common/messenger.h"
 #include "common/qt_text.h"
-#include "stats/stats_forms.h"
+#include "stats/stats_tables.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace vantor {
 
-// The table goes once the form is built: the form and the widgets keep their own copies.
-StatSheetWindow::StatSheetWindow(CharacterClass c, Messenger &messenger)
-    : FormWindow(statSheetTable(c)->table()), m_messenger(messenger),
+StatSheetWindow::StatSheetWindow(const WindowTable &table, CharacterClass c, Messenger &messenger)
+    : FormWindow(table), m_messenger(messenger),
       // The model starts from the same level-1 texts the boxes were built with, which is all
       // that loading the window has to read.
       m_sheet(

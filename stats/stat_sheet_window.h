@@ -17,7 +17,8 @@ class Messenger;
 class StatSheetWindow final : public FormWindow {
     Q_OBJECT
 public:
-    StatSheetWindow(CharacterClass c, Messenger &messenger);
+    // Built from the class's table (statSheetTable).
+    StatSheetWindow(const WindowTable &table, CharacterClass c, Messenger &messenger);
 
     const StatSheet &sheet() const { return m_sheet; }
 

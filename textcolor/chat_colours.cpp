@@ -56,11 +56,6 @@ std::array<FieldCheck, 3> checksOf(std::string_view colourNumber)
 
 }  // namespace
 
-std::vector<std::string> colourNumberMessages()
-{
-    return messagesOf(checksOf({}));
-}
-
 TextPreview previewText(const ChatColours &colours, std::string_view text, std::string_view colourNumber)
 {
     const std::array<FieldCheck, 3> checks = checksOf(colourNumber);

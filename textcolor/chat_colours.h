@@ -37,7 +37,4 @@ struct TextPreview {
 
 TextPreview previewText(const ChatColours &colours, std::string_view text, std::string_view colourNumber);
 
-// Every message that can refuse a colour number.
-std::vector<std::string> colourNumberMessages();
-
 }  // namespace vantor

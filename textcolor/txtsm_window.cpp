@@ -3,7 +3,6 @@
 
 #include "common/messenger.h"
 #include "common/qt_text.h"
-#include "textcolor/textcolor_forms.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -11,7 +10,7 @@
 
 namespace vantor {
 
-TxtsmWindow::TxtsmWindow(Messenger &messenger) : FormWindow(kTxtsmForm), m_messenger(messenger)
+TxtsmWindow::TxtsmWindow(const WindowTable &table, Messenger &messenger) : FormWindow(table), m_messenger(messenger)
 {
     m_text = form().get<QLineEdit>("Text1");
     m_colourNumber = form().get<QLineEdit>("Text2");

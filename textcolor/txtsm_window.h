@@ -13,7 +13,8 @@ class Messenger;
 class TxtsmWindow final : public FormWindow {
     Q_OBJECT
 public:
-    explicit TxtsmWindow(Messenger &messenger);
+    // Built from the preview's table (kTxtsmTable).
+    TxtsmWindow(const WindowTable &table, Messenger &messenger);
 
     // Fills the window's colour table, entry 0 first.
     void loadHandler() override;

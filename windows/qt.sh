@@ -49,17 +49,20 @@ windows_qt_version() {
 # Raised whenever a step below changes what lands in the cache, so that a new Qt is built.
 windows_qt_recipe=1
 
+# Run in a command substitution, where set -e does not reach: every query that can fail is
+# checked here, so that a failed one stops the script instead of naming a wrong cache.
 windows_qt_key() {
-    local compiler
-    compiler="$("$windows_triple-g++-posix" -dumpfullversion) $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
-    local digest
+    local version compiler mingw digest
+    version=$(windows_qt_version) || return 1
+    compiler=$("$windows_triple-g++-posix" -dumpfullversion) || return 1
+    mingw=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix) || return 1
     digest=$({
         echo "recipe $windows_qt_recipe"
-        echo "$compiler"
+        echo "$compiler $mingw"
         printf '%s\n' "${windows_qt_flags[@]}"
         cat "$root_dir/windows/mingw-w64-x86_64.cmake"
-    } | sha256sum | cut -c1-12)
-    echo "$(windows_qt_version | tr '+~:' '---')-$digest"
+    } | sha256sum | cut -c1-12) || return 1
+    echo "$(tr '+~:' '---' <<<"$version")-$digest"
 }
 
 # A private apt setup for one download: the machine's own binary sources as source sources,
@@ -113,8 +116,10 @@ windows_qt_fetch() {
         echo "scripts/windows: this machine's apt has no deb sources to take qt6-base's source from" >&2
         return 1
     fi
-    windows_qt_apt "$apt_dir" update >&2
-    (cd "$work" && windows_qt_apt "$apt_dir" source "qt6-base=$(windows_qt_version)" >&2)
+    local version
+    version=$(windows_qt_version) || return 1
+    windows_qt_apt "$apt_dir" update >&2 || return 1
+    (cd "$work" && windows_qt_apt "$apt_dir" source "qt6-base=$version" >&2) || return 1
     local source
     source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     [ -n "$source" ] || { echo "scripts/windows: apt-get source gave no qt6-base folder" >&2; return 1; }
@@ -124,9 +129,21 @@ windows_qt_fetch() {
 # Sets windows_qt; builds it first when the cache has none. $1: build jobs.
 windows_qt_ensure() {
     local jobs=$1
-    windows_qt="$windows_qt_cache/$(windows_qt_key)"
+    local key
+    key=$(windows_qt_key)
+    windows_qt="$windows_qt_cache/$key"
     if [ -f "$windows_qt/.complete" ]; then
         echo "Qt for Windows: $windows_qt (cached)"
+        return 0
+    fi
+    # One build of a Qt at a time: a second run (another worktree, say) waits for the first,
+    # then finds its Qt in the cache.
+    mkdir -p "$windows_qt_cache"
+    exec 8>"$windows_qt.lock"
+    flock 8
+    if [ -f "$windows_qt/.complete" ]; then
+        exec 8>&-
+        echo "Qt for Windows: $windows_qt (cached, built meanwhile)"
         return 0
     fi
     echo "Qt for Windows: building into $windows_qt with $jobs jobs"
@@ -156,5 +173,6 @@ windows_qt_ensure() {
         cp "$source/LICENSE.LGPL3" "$windows_qt/LICENSE.LGPL3"
     rm -rf "$work"
     echo "$(date -u +%FT%TZ) built in $((SECONDS - started)) s with $jobs jobs" >"$windows_qt/.complete"
+    exec 8>&-
     echo "Qt for Windows: built in $((SECONDS - started)) s, $(du -sh "$windows_qt" | cut -f1)"
 }

@@ -1,8 +1,8 @@
-// Drives both class choosers, the skill cost one and the stat one: their layout, their one
-// selected class, their hint on loading, their keys, and what "확인" asks of the window lifecycle.
-#include "common/class_chooser_window.h"
-#include "common/tests/ui_test_support.h"
-#include "common/windows.h"
+// Drives both class choosers, the skill cost one and the stat one: their one selected class,
+// their hint on loading, their keys, and what "확인" asks of the window lifecycle and records.
+#include "common/tests/window_test.h"
+#include "skillcost/skillcost_windows.h"
+#include "stats/stats_windows.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -12,33 +12,23 @@
 #include <memory>
 
 using namespace vantor;
-using vantor::testing::ModalWatchdog;
-using vantor::testing::RecordingMessenger;
-using vantor::testing::RecordingWindows;
+using vantor::testing::BuiltWindow;
 
 namespace {
-
-// What each chooser opens in the program: the class's skill sheet, the class's stat sheet.
-WindowId skillSheetOf(CharacterClass c)
-{
-    return static_cast<WindowId>(static_cast<std::size_t>(WindowId::Skillcalc1) + indexOf(c));
-}
-
-WindowId statSheetOf(CharacterClass c)
-{
-    return static_cast<WindowId>(static_cast<std::size_t>(WindowId::Statcalc1) + indexOf(c));
-}
 
 bool isStatChooser(const QString &chooser)
 {
     return chooser == QLatin1String("cselect2");
 }
 
-std::unique_ptr<ClassChooserWindow> openChooser(const QString &chooser, Windows &windows, Messenger &messenger)
+// The chooser as its folder's catalogue entry builds it; loaded unless asked not to.
+std::unique_ptr<BuiltWindow> openChooser(const QString &chooser, BuiltWindow::Load load = BuiltWindow::Load::Skip)
 {
     if (isStatChooser(chooser))
-        return std::make_unique<ClassChooserWindow>(WindowId::Cselect2, &statSheetOf, windows, messenger);
-    return std::make_unique<ClassChooserWindow>(WindowId::Cselect, &skillSheetOf, windows, messenger);
+        return std::make_unique<BuiltWindow>(
+            [](BuiltWindow &built) { return statWindows(built.messages, built.classChoice); }, "cselect2", load);
+    return std::make_unique<BuiltWindow>(
+        [](BuiltWindow &built) { return skillCostWindows(built.messages, built.classChoice); }, "cselect", load);
 }
 
 // The sheets a chooser opens are named after it: skillcalc1, statcalc1.
@@ -47,15 +37,10 @@ QString sheetPrefix(const QString &chooser)
     return isStatChooser(chooser) ? QStringLiteral("statcalc") : QStringLiteral("skillcalc");
 }
 
-int choiceOf(const QString &chooser)
-{
-    return isStatChooser(chooser) ? statClassChoice() : skillClassChoice();
-}
-
+// What "확인" asks of the window lifecycle: the class's sheet to the front, the chooser gone.
 QStringList opening(const QString &chooser, int classNumber)
 {
-    const QString sheet = sheetPrefix(chooser) + QString::number(classNumber);
-    return {"load " + sheet, "show " + sheet, "hide " + chooser, "unload " + chooser};
+    return {"show " + sheetPrefix(chooser) + QString::number(classNumber), "unload " + chooser};
 }
 
 void addChooserRows()
@@ -67,14 +52,12 @@ void addChooserRows()
 
 }  // namespace
 
-class ClassChooserWindowTest : public QObject {
+class ClassChooserWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-    void controls_data();
-    void controls();
+    void nothingChosenAtFirst_data() { addChooserRows(); }
+    void nothingChosenAtFirst();
     void oneClassSelectedAtATime_data();
     void oneClassSelectedAtATime();
     void loadingAsksForAClass_data();
@@ -83,79 +66,14 @@ private slots:
     void confirmOpensTheChosenSheetAndCloses();
     void enterConfirmsWhereverTheFocusIs_data();
     void enterConfirmsWhereverTheFocusIs();
-
-private:
-    ModalWatchdog watchdog;
 };
 
-void ClassChooserWindowTest::initTestCase()
+void ClassChooserWindowTest::nothingChosenAtFirst()
 {
-    // Nothing chosen since the program started.
-    QCOMPARE(int(skillClassChoice()), 0);
-    QCOMPARE(int(statClassChoice()), 0);
-}
-
-void ClassChooserWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
-
-void ClassChooserWindowTest::controls_data()
-{
-    QTest::addColumn<QString>("chooser");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-
-    // clang-format off
-    const struct {
-        const char *name;
-        const char *caption;
-        QRect geometry;
-    } controls[] = {
-        {"Frame1", "직업 선택", QRect(8, 8, 281, 97)},
-        {"op(0)", "워리어", QRect(16, 32, 73, 17)},
-        {"op(1)", "블레이더", QRect(96, 32, 73, 17)},
-        {"op(2)", "위저드", QRect(176, 32, 73, 17)},
-        {"op(3)", "포스 아처", QRect(16, 64, 73, 17)},
-        {"op(4)", "포스 실더", QRect(96, 64, 73, 17)},
-        {"op(5)", "포스 블레이더", QRect(176, 64, 97, 17)},
-        {"Command1", "확인", QRect(88, 120, 121, 25)},
-    };
-    // clang-format on
-    for (const char *chooser : {"cselect", "cselect2"}) {
-        for (const auto &control : controls) {
-            const bool inFrame = control.name[0] == 'o';
-            // clang-format off
-            QTest::addRow("%s %s", chooser, control.name)
-                << chooser << control.name << (inFrame ? "Frame1" : chooser) << QString::fromUtf8(control.caption)
-                << control.geometry;
-            // clang-format on
-        }
-    }
-}
-
-void ClassChooserWindowTest::controls()
-{
+    // The record a chooser is given holds 0 until its first choice; the chooser never reads it.
     QFETCH(QString, chooser);
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
-    QWidget *control = window->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(testing::shownText(control), caption);
-    if (auto *option = qobject_cast<QRadioButton *>(control))
-        QCOMPARE(option->isChecked(), name == QStringLiteral("op(0)"));
-    else
-        QVERIFY(control->inherits(name == QStringLiteral("Frame1") ? "QGroupBox" : "QPushButton"));
+    const auto built = openChooser(chooser, BuiltWindow::Load::Run);
+    QCOMPARE(int(built->classChoice), 0);
 }
 
 void ClassChooserWindowTest::oneClassSelectedAtATime_data()
@@ -167,13 +85,13 @@ void ClassChooserWindowTest::oneClassSelectedAtATime()
 {
     QFETCH(QString, chooser);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    auto selected = [&window] {
+    auto selected = [window] {
         QStringList names;
         for (const QRadioButton *option : window->findChildren<QRadioButton *>()) {
             if (option->isChecked())
@@ -199,9 +117,10 @@ void ClassChooserWindowTest::loadingAsksForAClass()
 {
     QFETCH(QString, chooser);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
+    const testing::RecordingMessenger &messenger = built->messenger;
     // Nothing happens before the window manager runs the load handler.
     QVERIFY(windows.calls.isEmpty());
     QVERIFY(messenger.messages.empty());
@@ -230,11 +149,12 @@ void ClassChooserWindowTest::confirmOpensTheChosenSheetAndCloses()
     QFETCH(QString, chooser);
     QFETCH(int, option);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
+    const testing::RecordingMessenger &messenger = built->messenger;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     if (option >= 0) {
         auto *chosen = window->findChild<QRadioButton *>(QStringLiteral("op(%1)").arg(option));
         QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(chosen->width() - 2, chosen->height() / 2));
@@ -246,7 +166,7 @@ void ClassChooserWindowTest::confirmOpensTheChosenSheetAndCloses()
 
     const int classNumber = option < 0 ? 1 : option + 1;
     QCOMPARE(windows.calls, opening(chooser, classNumber));
-    QCOMPARE(choiceOf(chooser), classNumber);
+    QCOMPARE(int(built->classChoice), classNumber);
     QVERIFY(messenger.messages.empty());
 }
 
@@ -294,10 +214,11 @@ void ClassChooserWindowTest::enterConfirmsWhereverTheFocusIs()
     QFETCH(QString, keys);
     QFETCH(int, opened);
 
-    RecordingWindows windows;
-    RecordingMessenger messenger;
-    const auto window = openChooser(chooser, windows, messenger);
-    testing::pressKeys(window.get(), focused, keys);
+    const auto built = openChooser(chooser);
+    FormWindow *window = built->window();
+    const testing::RecordingWindows &windows = built->windows;
+    const testing::RecordingMessenger &messenger = built->messenger;
+    testing::pressKeys(window, focused, keys);
     if (QTest::currentTestFailed())
         return;
 

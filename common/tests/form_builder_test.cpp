@@ -232,13 +232,13 @@ void FormBuilderTest::aTableMadeInALoopNeedNotOutliveItsForm()
     }
     QCOMPARE(window->objectName(), QStringLiteral("combocalc"));
 
-    // The same through a WindowTableBuilder, which keeps its own text while it lives.
-    auto table = std::make_unique<WindowTableBuilder>("generated", "만든 창", 1000, 1000);
+    // The same through a GeneratedTable, which keeps its own text while it lives.
+    auto table = std::make_unique<GeneratedTable>("generated", "만든 창", 1000, 1000);
     for (int i = 0; i < 3; ++i)
-        // clang-format off
-        table->add({.kind = ControlKind::Button, .name = table->keep("sk(" + std::to_string(i) + ")"),
-                    .rect = {120, 120 + 300 * i, 600, 255}, .text = table->keep(std::to_string(i) + "번 스킬")});
-    // clang-format on
+        table->add({.kind = ControlKind::Button,
+                    .name = table->keep("sk(" + std::to_string(i) + ")"),
+                    .rect = {120, 120 + 300 * i, 600, 255},
+                    .text = table->keep(std::to_string(i) + "번 스킬")});
     QVERIFY(tableProblems(table->table()).empty());
     QWidget other;
     Form generated(table->table(), &other);

@@ -39,11 +39,12 @@ struct Looks {
 
 Looks looksOf(FormWindow &window)
 {
-    // clang-format off
-    return {window.frameGeometry(), window.focusWidget(), window.form().get<QLineEdit>("Text1")->text(),
-            window.form().get<QComboBox>("Combo1")->currentText(), window.form().get<QCheckBox>("Check1")->isChecked(),
+    return {window.frameGeometry(),
+            window.focusWidget(),
+            window.form().get<QLineEdit>("Text1")->text(),
+            window.form().get<QComboBox>("Combo1")->currentText(),
+            window.form().get<QCheckBox>("Check1")->isChecked(),
             window.isVisible()};
-    // clang-format on
 }
 
 bool keptOnTop(const FormWindow &window)

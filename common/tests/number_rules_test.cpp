@@ -39,10 +39,8 @@ void verifySameDouble(double actual, double expected)
                             .arg(QString::number(actual, 'g', 17), QString::number(expected, 'g', 17))));
 }
 
-// clang-format off
-const Pattern allPatterns[] = {Pattern::Grouped, Pattern::GroupedMillions, Pattern::UpToTwoDecimals,
-                               Pattern::TwoDecimals};
-// clang-format on
+const Pattern allPatterns[]
+    = {Pattern::Grouped, Pattern::GroupedMillions, Pattern::UpToTwoDecimals, Pattern::TwoDecimals};
 
 }  // namespace
 

@@ -18,7 +18,6 @@ private slots:
     void eachRuleJudgesItsField();
     void theFirstFailingCheckInOrderIsReported();
     void boxesAreCheckedByTheirPlace();
-    void everyMessageOfTheChecksIsListedOnce();
     void resultLinesJoinWithCrLf();
     void copiedMessageBoxLayout();
 };
@@ -59,16 +58,6 @@ void OutcomeTest::boxesAreCheckedByTheirPlace()
     const std::array<std::string_view, 4> long_ = {"1", "2,000", "3", "x"};
     QVERIFY(!readBoxes(checks, long_, values));
     QCOMPARE(values, (std::array<double, 3>{1, 2000, 3}));
-    QCOMPARE(messagesOf(checks),
-             (std::vector<std::string>{"first", "second", "third", std::string(kNumericFaultMessage)}));
-}
-
-void OutcomeTest::everyMessageOfTheChecksIsListedOnce()
-{
-    // A box checked under two rules with one message, as the rotation's cast times are.
-    const std::array<FieldCheck, 3> checks
-        = {{{"", "first"}, {"", "second", FieldRule::Zero}, {"", "first", FieldRule::Negative}}};
-    QCOMPARE(messagesOf(checks), (std::vector<std::string>{"first", "second", std::string(kNumericFaultMessage)}));
 }
 
 void OutcomeTest::eachRuleJudgesItsField_data()

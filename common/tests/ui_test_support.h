@@ -8,7 +8,7 @@
 #include "common/messenger.h"
 #include "common/qt_text.h"
 #include "common/twips.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -37,15 +37,16 @@
 
 // The same with a step run before the application is made, as the program names itself before
 // anything reaches the windowing system.
-#define VANTOR_WINDOW_TEST_MAIN_AFTER(first, TestObject) \
-    int main(int argc, char *argv[])                     \
-    {                                                    \
-        first;                                           \
-        QApplication app(argc, argv);                    \
-        app.setAttribute(Qt::AA_Use96Dpi, true);         \
-        ::vantor::applyApplicationLook(app);             \
-        TestObject tc;                                   \
-        return QTest::qExec(&tc, argc, argv);            \
+#define VANTOR_WINDOW_TEST_MAIN_AFTER(first, TestObject)                       \
+    int main(int argc, char *argv[])                                           \
+    {                                                                          \
+        first;                                                                 \
+        const bool styleNamed = ::vantor::styleNamedOnCommandLine(argc, argv); \
+        QApplication app(argc, argv);                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                               \
+        ::vantor::applyApplicationLook(app, styleNamed);                       \
+        TestObject tc;                                                         \
+        return QTest::qExec(&tc, argc, argv);                                  \
     }
 
 namespace vantor::testing {
@@ -63,21 +64,20 @@ public:
     std::function<void()> onMessage;
 };
 
-// Records what a window asks of the window lifecycle, in order: "load skillcalc2".
+// Records what a window asks of the window lifecycle, in order: "show skillcalc2".
 class RecordingWindows final : public Windows {
 public:
-    void load(WindowId id) override { record("load", id); }
-    void show(WindowId id) override { record("show", id); }
-    void hide(WindowId id) override { record("hide", id); }
-    void unload(WindowId id) override { record("unload", id); }
-    bool isLoaded(WindowId) const override { return false; }
+    void load(std::string_view window) override { record("load", window); }
+    void show(std::string_view window) override { record("show", window); }
+    void hide(std::string_view window) override { record("hide", window); }
+    void unload(std::string_view window) override { record("unload", window); }
 
     QStringList calls;
 
 private:
-    void record(const char *what, WindowId id)
+    void record(const char *what, std::string_view window)
     {
-        calls << QString::fromLatin1(what) + QLatin1Char(' ') + toQString(windowName(id));
+        calls << QString::fromLatin1(what) + QLatin1Char(' ') + toQString(window);
     }
 };
 
@@ -179,24 +179,9 @@ inline void pressAndCheckResult(QWidget &window, const char *button, const char 
     QCOMPARE(result->toPlainText(), asShown(resultText));
 }
 
-// Presses a calculate button and checks what a refused calculation does: exactly one message,
-// the error given, and nothing the player sees of the window changed.
-inline void pressAndCheckRefused(QWidget &window, const char *button, const RecordingMessenger &messenger,
-                                 const QString &message)
-{
-    auto *pressed = window.findChild<QAbstractButton *>(QString::fromLatin1(button));
-    QVERIFY2(pressed != nullptr, button);
-    const QStringList before = everythingShown(window);
-    QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(messenger.messages.size(), std::size_t{1});
-    QCOMPARE(toQString(messenger.messages[0].text), message);
-    QVERIFY(messenger.messages[0].kind == MessageKind::Error);
-    QCOMPARE(everythingShown(window), before);
-}
-
-// The columns of a window's table of controls as the Part lays them out: the name, a class the
-// control is, its parent's name, what it shows, its place in twips, and for a label the box it
-// names (announced with it by screen readers).
+// The columns of a generated table's controls as the players' guides lay them out: the name, a
+// class the control is, its parent's name, what it shows, its place in twips, and for a label the
+// box it names (announced with it by screen readers).
 inline void addControlColumns()
 {
     QTest::addColumn<QString>("name");

@@ -1,5 +1,5 @@
 // The window-table checks and the twips rule, on small fixture tables.
-#include "common/class_chooser_forms.h"
+#include "common/class_chooser_table.h"
 #include "common/twips.h"
 #include "common/window_table.h"
 
@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(vantor::ControlRow)
 
 using namespace vantor;
 
-class FormTest : public QObject {
+class WindowTableTest : public QObject {
     Q_OBJECT
 private slots:
     void pixelsKeepNeighboursFlush_data();
@@ -24,7 +24,7 @@ private slots:
     void chooserTablesOpenOnTheFirstClass();
 };
 
-void FormTest::pixelsKeepNeighboursFlush_data()
+void WindowTableTest::pixelsKeepNeighboursFlush_data()
 {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("width");
@@ -36,7 +36,7 @@ void FormTest::pixelsKeepNeighboursFlush_data()
     QTest::newRow("just below half") << 0 << 7 << PixelRect{0, 0, 0, 0};
 }
 
-void FormTest::pixelsKeepNeighboursFlush()
+void WindowTableTest::pixelsKeepNeighboursFlush()
 {
     QFETCH(int, left);
     QFETCH(int, width);
@@ -67,13 +67,13 @@ constexpr std::array kSound = {
 
 }  // namespace
 
-void FormTest::soundTableHasNoProblems()
+void WindowTableTest::soundTableHasNoProblems()
 {
-    const WindowTable form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = kSound};
-    QCOMPARE(tableProblems(form).size(), std::size_t(0));
+    const WindowTable table{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = kSound};
+    QCOMPARE(tableProblems(table).size(), std::size_t(0));
 }
 
-void FormTest::brokenTablesAreReported_data()
+void WindowTableTest::brokenTablesAreReported_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<ControlRow>("replacement");
@@ -115,31 +115,28 @@ void FormTest::brokenTablesAreReported_data()
     // clang-format on
 }
 
-void FormTest::brokenTablesAreReported()
+void WindowTableTest::brokenTablesAreReported()
 {
     QFETCH(int, row);
     QFETCH(ControlRow, replacement);
     QFETCH(QString, problem);
     auto controls = kSound;
     controls[static_cast<std::size_t>(row)] = replacement;
-    const WindowTable form{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = controls};
-    const auto problems = tableProblems(form);
+    const WindowTable table{.name = "fixture", .clientWidth = 4000, .clientHeight = 4000, .controls = controls};
+    const auto problems = tableProblems(table);
     QCOMPARE(problems.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(problems.front()), problem);
 }
 
-void FormTest::chooserTablesOpenOnTheFirstClass()
+void WindowTableTest::chooserTablesOpenOnTheFirstClass()
 {
-    for (WindowId chooser : {WindowId::Cselect, WindowId::Cselect2}) {
-        const WindowTable &table = classChooserForm(chooser);
-        // Exactly one class selected as the chooser opens: 워리어.
-        QCOMPARE(std::ranges::count_if(table.controls, &ControlRow::checked), 1);
-        QCOMPARE(std::ranges::find_if(table.controls, &ControlRow::checked)->name,
-                 classOptionName(CharacterClass::Warrior));
-    }
+    // Both choosers' controls: exactly one class selected as a chooser opens, 워리어.
+    QCOMPARE(std::ranges::count_if(kClassChooserControls, &ControlRow::checked), 1);
+    QCOMPARE(std::ranges::find_if(kClassChooserControls, &ControlRow::checked)->name,
+             classOptionName(CharacterClass::Warrior));
     QCOMPARE(classOptionName(CharacterClass::Warrior), std::string_view("op(0)"));
     QCOMPARE(classOptionName(CharacterClass::ForceBlader), std::string_view("op(5)"));
 }
 
-QTEST_APPLESS_MAIN(FormTest)
+QTEST_APPLESS_MAIN(WindowTableTest)
 #include "window_table_test.moc"

@@ -24,10 +24,8 @@ void measure(const Case &c, int runs)
     RotationTexts texts{.attack = "900", .itemAmp = "55", .timeWindow = c.timeWindow};
     for (std::size_t i = 0; i < kSkillSlotCount; ++i) {
         const SkillSlotDefaults &slot = kSkillSlots[i];
-        // clang-format off
-        texts.skillSlots[i] = {true, c.castTime.empty() ? slot.castTime : std::string_view(c.castTime), slot.amplification,
-                          slot.bonusAttack};
-        // clang-format on
+        texts.skillSlots[i] = {true, c.castTime.empty() ? slot.castTime : std::string_view(c.castTime),
+                               slot.amplification, slot.bonusAttack};
     }
     std::vector<double> times;
     std::string ending;

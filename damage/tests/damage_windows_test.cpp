@@ -1,12 +1,13 @@
 // Drives the skill damage, penalty, absorb and rotation windows as a player does, through their
-// controls by name.
+// controls by name: the wiring of their boxes and buttons, the rotation's generated layout, a refusal.
 #include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
-#include "damage/calculator_window.h"
-#include "damage/combocalc_window.h"
+#include "common/tests/window_test.h"
+#include "damage/damage_windows.h"
 #include "damage/tests/cdamage_cases.h"
 #include "damage/tests/hp_absorb_cases.h"
 #include "damage/tests/level_penalty_cases.h"
+#include "damage/tests/rotation_cases.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,7 +24,7 @@
 using namespace vantor;
 using vantor::testing::addControlRow;
 using vantor::testing::asShown;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
 
@@ -34,17 +35,12 @@ QString lines(const QStringList &shown)
     return shown.join(QStringLiteral("\r\n"));
 }
 
-std::unique_ptr<FormWindow> openWindow(const QString &name, Messenger &messenger)
+// The window as its catalogue entry builds it.
+std::unique_ptr<BuiltWindow> openWindow(const QString &name, Messenger *shownBy = nullptr)
 {
-    if (name == QLatin1String("cdamage"))
-        return makeCdamageWindow(messenger);
-    if (name == QLatin1String("m_penalty"))
-        return makeMPenaltyWindow(messenger, level_penalty_cases::kArticle);
-    if (name == QLatin1String("absorb"))
-        return makeAbsorbWindow(messenger);
-    if (name == QLatin1String("combocalc"))
-        return std::make_unique<CombocalcWindow>(messenger);
-    qFatal("no window %s", qPrintable(name));
+    return std::make_unique<BuiltWindow>(
+        [](BuiltWindow &built) { return damageWindows(built.messages, level_penalty_cases::kArticle); },
+        name.toStdString(), BuiltWindow::Load::Run, shownBy);
 }
 
 const char *resultBoxOf(const QString &window)
@@ -63,9 +59,7 @@ void act(QWidget &window, const QString &action)
     if (action.contains(QLatin1Char('='))) {
         auto *box = window.findChild<QLineEdit *>(action.section(QLatin1Char('='), 0, 0));
         QVERIFY2(box != nullptr, qPrintable(action));
-        box->selectAll();
-        box->del();
-        QTest::keyClicks(box, action.section(QLatin1Char('='), 1));
+        retype(box, action.section(QLatin1Char('='), 1));
     } else {
         auto *button = window.findChild<QAbstractButton *>(action);
         QVERIFY2(button != nullptr, qPrintable(action));
@@ -105,19 +99,12 @@ const QString kRotationSlots1And8
 
 }  // namespace
 
-class DamageWindowsTest : public QObject {
+class DamageWindowsTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
-    void cdamageControls_data();
-    void cdamageControls() { checkControls(QStringLiteral("cdamage")); }
-    void mPenaltyControls_data();
-    void mPenaltyControls() { checkControls(QStringLiteral("m_penalty")); }
-    void absorbControls_data();
-    void absorbControls() { checkControls(QStringLiteral("absorb")); }
     void combocalcControls_data();
-    void combocalcControls() { checkControls(QStringLiteral("combocalc")); }
+    void combocalcControls();
     void calculateWritesTheResult_data();
     void calculateWritesTheResult();
     void refusedLeavesEverythingAsItWas_data();
@@ -131,92 +118,10 @@ private slots:
     void zeroButtonEmptiesTheSlotsAndKeepsTheTicks();
     void boxesAreAnnouncedWithTheirLabels_data();
     void boxesAreAnnouncedWithTheirLabels();
-
-private:
-    // One row of a window's control table against the window, built as its factory builds it.
-    static void checkControls(const QString &window);
-    ModalWatchdog watchdog;
 };
 
-void DamageWindowsTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
-
-// The rows of the skill damage, penalty and absorb windows and of the rotation window, in twips
-// relative to the frame for the controls inside one.
-void DamageWindowsTest::cdamageControls_data()
-{
-    testing::addControlColumns();
-    addControlRow("Frame1", "QGroupBox", "cdamage", "아이템 관련 입력 사항", {120, 120, 3135, 2055});
-    addControlRow("Frame2", "QGroupBox", "cdamage", "스킬 관련 및 기타 입력 사항", {120, 2280, 3135, 2055});
-    const struct {
-        const char *name;
-        const char *caption;
-        int width;
-    } labels[] = {
-        {"Label1", "크확 증가 총합 :", 1575},    {"Label2", "크뎀 증가 총합 :", 1575},
-        {"Label3", "공(마공)격력 총합 :", 1935}, {"Label4", "스킬 증폭 총합 :", 1575},
-        {"Label6", "추가 공격력 총합 :", 1575},  {"Label7", "공(마공)격력 증폭 :", 1695},
-        {"Label8", "추가 공격력 :", 1695},       {"Label9", "케릭터 레벨 :", 1695},
-        {"Label10", "몬스터 레벨 :", 1695},      {"Label11", "몬스터 방어 :", 1695},
-    };
-    for (std::size_t i = 0; i < cdamage_cases::kBoxes.size(); ++i) {
-        const auto &box = cdamage_cases::kBoxes[i];
-        const int top = 240 + 360 * static_cast<int>(i % 5);
-        const char *frame = i < 5 ? "Frame1" : "Frame2";
-        addControlRow(std::string(box.name).c_str(), "QLineEdit", frame, std::string(box.defaultText).c_str(),
-                      {2040, top, 855, 270});
-        addControlRow(labels[i].name, "QLabel", frame, labels[i].caption, {120, top + 45, labels[i].width, 255},
-                      std::string(box.name).c_str());
-    }
-    addControlRow("Text5", "QPlainTextEdit", "cdamage", "", {3360, 190, 3255, 2895});
-    addControlRow("Command1", "QPushButton", "cdamage", "계산하기", {3960, 3360, 2175, 375});
-    addControlRow("Command2", "QPushButton", "cdamage", "닫기", {3960, 3960, 2175, 375});
-}
-
-void DamageWindowsTest::mPenaltyControls_data()
-{
-    testing::addControlColumns();
-    const int boxTops[] = {240, 600, 960, 240, 600, 960, 1320, 1920};
-    for (std::size_t i = 0; i < level_penalty_cases::kBoxes.size(); ++i) {
-        const auto &box = level_penalty_cases::kBoxes[i];
-        addControlRow(std::string(box.name).c_str(), "QLineEdit", i < 3 ? "Frame1" : "Frame2",
-                      std::string(box.defaultText).c_str(), {2040, boxTops[i], 855, 270});
-    }
-    addControlRow("Frame1", "QGroupBox", "m_penalty", "아이템 관련 입력 사항", {120, 120, 3135, 1335});
-    addControlRow("Frame2", "QGroupBox", "m_penalty", "스킬 관련 및 기타 입력 사항", {120, 1560, 3135, 2295});
-    addControlRow("Label3", "QLabel", "Frame1", "공(마공)격력 총합 :", {120, 285, 1935, 255}, "Text3");
-    addControlRow("Label4", "QLabel", "Frame1", "스킬 증폭 총합 :", {120, 645, 1575, 255}, "Text4");
-    addControlRow("Label6", "QLabel", "Frame1", "추가 공격력 총합 :", {120, 1005, 1575, 255}, "Text6");
-    addControlRow("Label7", "QLabel", "Frame2", "공(마공)격력 증폭 :", {120, 285, 1695, 255}, "Text7");
-    addControlRow("Label8", "QLabel", "Frame2", "추가 공격력 :", {120, 645, 1695, 255}, "Text8");
-    addControlRow("Label9", "QLabel", "Frame2", "케릭터 레벨 :", {120, 1005, 1695, 255}, "Text9");
-    addControlRow("Label10", "QLabel", "Frame2", "몬스터 레벨 :", {120, 1365, 1695, 255}, "Text10");
-    addControlRow("Label1", "QLabel", "Frame2", "평타 데미지 :", {120, 1965, 1695, 255}, "Text1");
-    addControlRow("Text2", "QPlainTextEdit", "m_penalty", "", {3360, 200, 3375, 3015});
-    addControlRow("Command1", "QPushButton", "m_penalty", "계산하기", {3480, 3360, 1335, 495});
-    addControlRow("Command2", "QPushButton", "m_penalty", "닫기", {5280, 3360, 1335, 495});
-}
-
-void DamageWindowsTest::absorbControls_data()
-{
-    testing::addControlColumns();
-    const char *labels[] = {"데미지량 :", "피흡상한 :", "피흡(%) :", "케릭레벨 :", "케릭 HP :"};
-    for (std::size_t i = 0; i < hp_absorb_cases::kBoxes.size(); ++i) {
-        const auto &box = hp_absorb_cases::kBoxes[i];
-        const int top = 240 + 360 * static_cast<int>(i);
-        addControlRow(std::string(box.name).c_str(), "QLineEdit", "Frame1", std::string(box.defaultText).c_str(),
-                      {1080, top, 855, 270});
-        addControlRow(qPrintable(QStringLiteral("Label%1").arg(i + 1)), "QLabel", "Frame1", labels[i],
-                      {120, top + 45, 975, 255}, std::string(box.name).c_str());
-    }
-    addControlRow("Frame1", "QGroupBox", "absorb", "기본 입력 사항", {120, 120, 2415, 2175});
-    addControlRow("Text5", "QPlainTextEdit", "absorb", "", {2640, 240, 3135, 2055});
-    addControlRow("Command1", "QPushButton", "absorb", "계산하기", {720, 2520, 1815, 375});
-    addControlRow("Command2", "QPushButton", "absorb", "닫기", {3600, 2520, 1815, 375});
-}
-
+// The rotation window's generated table as the slots' rows lay it out, in twips relative to the
+// frame for the controls inside one.
 void DamageWindowsTest::combocalcControls_data()
 {
     testing::addControlColumns();
@@ -260,18 +165,10 @@ void DamageWindowsTest::combocalcControls_data()
     addControlRow("Command2", "QPushButton", "combocalc", "0", {12240, 5040, 375, 375});
 }
 
-void DamageWindowsTest::checkControls(const QString &window)
+void DamageWindowsTest::combocalcControls()
 {
-    QFETCH(QString, text);
-
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
-    testing::checkControlRow(*shown);
-    // A default wider than its box (less its frame and margins) shows its leading digits, not
-    // its last ones.
-    if (auto *box = shown->findChild<QLineEdit *>(QTest::currentDataTag());
-        box && box->fontMetrics().horizontalAdvance(text) > box->width() - 6)
-        QCOMPARE(box->cursorPosition(), 0);
+    const auto built = openWindow(QStringLiteral("combocalc"));
+    testing::checkControlRow(**built);
 }
 
 void DamageWindowsTest::calculateWritesTheResult_data()
@@ -312,16 +209,17 @@ void DamageWindowsTest::calculateWritesTheResult()
     QFETCH(QStringList, actions);
     QFETCH(QString, expected);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
+    const RecordingMessenger &messenger = built->messenger;
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
     for (const QString &action : actions)
         act(*shown, action);
 
     testing::pressAndCheckResult(*shown, "Command1", resultBoxOf(window), messenger, expected);
     if (actions.isEmpty() || actions == QStringList{"Command4"})
-        testing::saveSnapshot(shown.get());
+        testing::saveSnapshot(shown);
 }
 
 void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
@@ -330,49 +228,17 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas_data()
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("message");
 
-    for (std::size_t i = 0; i < cdamage_cases::kBoxes.size(); ++i) {
-        const QString name = toQString(cdamage_cases::kBoxes[i].name);
-        const QString bad = i % 2 == 0 ? QStringLiteral("50%") : QStringLiteral("abc");
-        QTest::addRow("cdamage %s \"%s\"", qPrintable(name), qPrintable(bad))
-            << "cdamage" << QStringList{name + QLatin1Char('=') + bad} << toQString(cdamage_cases::kBoxes[i].message);
-    }
-    for (const auto &box : level_penalty_cases::kBoxes) {
-        const QString name = toQString(box.name);
-        QTest::addRow("m_penalty %s \"-5\"", qPrintable(name))
-            << "m_penalty" << QStringList{name + QStringLiteral("=-5")} << toQString(box.message);
-    }
+    // One refusal of each window; the calculations' own tests go through every one of them.
     // clang-format off
+    QTest::newRow("cdamage Text1 \"50%\"") << "cdamage" << QStringList{"Text1=50%"}
+                                           << toQString(cdamage_cases::kBoxes[0].message);
     QTest::newRow("m_penalty Text1 \"0\"") << "m_penalty" << QStringList{"Text1=0"}
                                            << toQString(level_penalty_cases::kBoxes[7].message);
-    // clang-format on
-    for (const auto &box : hp_absorb_cases::kBoxes) {
-        const QString name = toQString(box.name);
-        QTest::addRow("absorb %s \"5%%\"", qPrintable(name))
-            << "absorb" << QStringList{name + QStringLiteral("=5%")} << toQString(box.message);
-    }
-
-    const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
-    // clang-format off
-    QTest::newRow("cdamage too large") << "cdamage" << QStringList{"Text3=1e308", "Text7=10"} << tooLarge;
-    QTest::newRow("m_penalty too large") << "m_penalty" << QStringList{"Text9=1e400"} << tooLarge;
-    QTest::newRow("absorb too large") << "absorb" << QStringList{"Text1=1e308", "Text3=1e300"} << tooLarge;
-
-    QTest::newRow("combocalc nothing ticked") << "combocalc" << QStringList{}
-                                              << QStringLiteral("사용중인 스킬이 없으므로 계산이 불가능합니다.");
-    QTest::newRow("combocalc one ticked") << "combocalc" << QStringList{"sk(0)"}
-                                          << QStringLiteral("사용스킬이 최소한 2개 이상이어야 합니다.");
+    QTest::newRow("absorb Text6 \"5%\"") << "absorb" << QStringList{"Text6=5%"}
+                                         << toQString(hp_absorb_cases::kBoxes[4].message);
+    // The "0" button empties every slot's values, and the picture button ticks them all.
     QTest::newRow("combocalc zeroed, then all ticked") << "combocalc" << QStringList{"Command2", "Command4"}
-                                                       << QStringLiteral("사용중인 스킬의 쿨타임이 0초가 되면 안됩니다.");
-    QTest::newRow("combocalc window far too long")
-        << "combocalc" << QStringList{"Command4", "Text37=1000000.5", "cool(0)=abc"} << QStringLiteral("너무 무리하는거 아냐?");
-    QTest::newRow("combocalc ticked cast time") << "combocalc" << QStringList{"sk(0)", "sk(11)", "cool(11)=abc"}
-                                                << QStringLiteral("시전시간은 숫자로만 입력되야 합니다.");
-    QTest::newRow("combocalc nothing fits") << "combocalc" << QStringList{"sk(0)", "sk(1)", "Text37=1"}
-                                            << QStringLiteral("단위시간 안에 사용할 수 있는 스킬이 없습니다.");
-    QTest::newRow("combocalc too many casts")
-        << "combocalc" << QStringList{"sk(0)", "sk(1)", "cool(0)=0.0001", "cool(1)=0.0001", "Text37=1000000"}
-        << QStringLiteral("스킬 사용 횟수가 너무 많아 계산할 수 없습니다.");
-    QTest::newRow("combocalc too large") << "combocalc" << QStringList{"sk(0)", "sk(1)", "Text44=1e400"} << tooLarge;
+                                                       << toQString(rotation_cases::kZeroCast);
     // clang-format on
 }
 
@@ -382,14 +248,18 @@ void DamageWindowsTest::refusedLeavesEverythingAsItWas()
     QFETCH(QStringList, actions);
     QFETCH(QString, message);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    // The program's own message box.
+    MessageBoxMessenger messenger;
+    testing::MessageBoxAnswerer player;
+    const auto built = openWindow(window, &messenger);
+    FormWindow *shown = built->window();
+    QVERIFY(built->show());
     for (const QString &action : actions)
         act(*shown, action);
     shown->findChild<QPlainTextEdit *>(resultBoxOf(window))->setPlainText(QStringLiteral("지난 결과"));
 
     // Every box, every tick and the result, all as they were.
-    testing::pressAndCheckRefused(*shown, "Command1", messenger, message);
+    testing::pressAndCheckRefusedInBox(*shown, "Command1", player, message);
 }
 
 void DamageWindowsTest::enterInABoxCalculates_data()
@@ -418,8 +288,9 @@ void DamageWindowsTest::enterInABoxCalculates()
     QFETCH(QString, box);
     QFETCH(QString, expected);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
+    const RecordingMessenger &messenger = built->messenger;
     for (const QString &action : actions)
         act(*shown, action);
 
@@ -445,10 +316,11 @@ void DamageWindowsTest::pastedNumbersReadAsTyped()
     QFETCH(QString, pasted);
     QFETCH(QString, typed);
 
-    RecordingMessenger messenger;
-    const auto window = makeCdamageWindow(messenger);
+    const auto built = openWindow(QStringLiteral("cdamage"));
+    FormWindow *window = built->window();
+    const RecordingMessenger &messenger = built->messenger;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *defence = window->findChild<QLineEdit *>("Text11");  // 몬스터 방어
     auto *result = window->findChild<QPlainTextEdit *>("Text5");
     auto *calculate = window->findChild<QPushButton *>("Command1");
@@ -472,11 +344,11 @@ void DamageWindowsTest::pastedNumbersReadAsTyped()
 
 void DamageWindowsTest::enterOnAFocusedButtonPressesIt()
 {
-    RecordingMessenger messenger;
-    const auto window = makeCdamageWindow(messenger);
-    QSignalSpy unload(window.get(), &FormWindow::unloadRequested);
+    const auto built = openWindow(QStringLiteral("cdamage"));
+    FormWindow *window = built->window();
+    QSignalSpy unload(window, &FormWindow::unloadRequested);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
     auto *calculate = window->findChild<QPushButton *>("Command1");
     calculate->setFocus();
@@ -492,8 +364,9 @@ void DamageWindowsTest::enterOnAFocusedButtonPressesIt()
 
 void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
 {
-    RecordingMessenger messenger;
-    CombocalcWindow window(messenger);
+    const auto built = openWindow(QStringLiteral("combocalc"));
+    FormWindow &window = **built;
+    const RecordingMessenger &messenger = built->messenger;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *tickAll = window.findChild<QPushButton *>("Command4");
@@ -527,8 +400,9 @@ void DamageWindowsTest::pictureButtonsTickAndUntickEverySlot()
 
 void DamageWindowsTest::zeroButtonEmptiesTheSlotsAndKeepsTheTicks()
 {
-    RecordingMessenger messenger;
-    CombocalcWindow window(messenger);
+    const auto built = openWindow(QStringLiteral("combocalc"));
+    FormWindow &window = **built;
+    const RecordingMessenger &messenger = built->messenger;
     for (const char *action : {"sk(2)", "sk(9)", "Text44=1234", "Text43=7", "Text37=45", "cool(5)=abc"})
         act(window, QString::fromLatin1(action));
     window.findChild<QPlainTextEdit *>("text1")->setPlainText(QStringLiteral("지난 결과"));
@@ -568,8 +442,8 @@ void DamageWindowsTest::boxesAreAnnouncedWithTheirLabels()
     QFETCH(QString, box);
     QFETCH(QString, boxName);
 
-    RecordingMessenger messenger;
-    const auto shown = openWindow(window, messenger);
+    const auto built = openWindow(window);
+    FormWindow *shown = built->window();
     auto name = [&](const QString &control) {
         return QAccessible::queryAccessibleInterface(shown->findChild<QWidget *>(control))->text(QAccessible::Name);
     };

@@ -1,7 +1,7 @@
 // Checks the HP absorb calculator's cap, its two limits and the messages that refuse a calculation.
 #include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
-#include "damage/damage_forms.h"
+#include "damage/damage_tables.h"
 #include "damage/hp_absorb.h"
 #include "damage/tests/hp_absorb_cases.h"
 
@@ -89,10 +89,8 @@ void HpAbsorbTest::refused_data()
                 << QStringList{name + QLatin1Char('=') + QLatin1String(bad)} << toQString(box.message);
         }
     }
-    // clang-format off
-    QTest::newRow("Text3 and Text1 bad: Text1 reported") << QStringList{"Text3=5%", "Text1=abc"}
-                                                         << toQString(kBoxes[0].message);
-    // clang-format on
+    QTest::newRow("Text3 and Text1 bad: Text1 reported")
+        << QStringList{"Text3=5%", "Text1=abc"} << toQString(kBoxes[0].message);
 
     const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
     QTest::newRow("box beyond a double") << QStringList{"Text6=-1e400"} << tooLarge;

@@ -1,7 +1,7 @@
 // Checks the level penalty calculator's result lines and the messages that refuse a calculation.
 #include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
-#include "damage/damage_forms.h"
+#include "damage/damage_tables.h"
 #include "damage/level_penalty.h"
 #include "damage/tests/level_penalty_cases.h"
 

@@ -1,8 +1,9 @@
 // Checks the rotation calculator: its clock, its result text and line breaks, its order of checks.
 #include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
-#include "damage/damage_forms.h"
+#include "damage/damage_tables.h"
 #include "damage/rotation.h"
+#include "damage/tests/rotation_cases.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -179,22 +180,22 @@ void RotationTest::refused_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("message");
 
-    const QString overdoing = QStringLiteral("너무 무리하는거 아냐?");
-    const QString castTime = QStringLiteral("시전시간은 숫자로만 입력되야 합니다.");
-    const QString amplification = QStringLiteral("스킬증폭은 숫자로만 입력되야 합니다.");
-    const QString bonusAttack = QStringLiteral("스킬추가공격력은 숫자로만 입력되야 합니다.");
-    const QString attack = QStringLiteral("공(마공)격력은 숫자로만 입력되야 합니다.");
-    const QString itemAmp = QStringLiteral("아이템 스킬 증폭은 숫자로만 입력되야 합니다.");
-    const QString window = QStringLiteral("단위시간은 숫자로만 입력되야 합니다.");
-    const QString negativeWindow = QStringLiteral("단위시간이 음수로 입력되면 안됩니다.");
-    const QString negativeItemAmp = QStringLiteral("아이템 스킬 증폭이 음수로 입력되면 안됩니다.");
-    const QString negativeAttack = QStringLiteral("공(마공)격력이 음수로 입력되면 안됩니다.");
-    const QString zeroCast = QStringLiteral("사용중인 스킬의 쿨타임이 0초가 되면 안됩니다.");
-    const QString noSkill = QStringLiteral("사용중인 스킬이 없으므로 계산이 불가능합니다.");
-    const QString oneSkill = QStringLiteral("사용스킬이 최소한 2개 이상이어야 합니다.");
-    const QString nothingFits = QStringLiteral("단위시간 안에 사용할 수 있는 스킬이 없습니다.");
-    const QString tooManyCasts = QStringLiteral("스킬 사용 횟수가 너무 많아 계산할 수 없습니다.");
-    const QString tooLarge = QStringLiteral("입력된 값이 너무 커서 계산할 수 없습니다.");
+    const QString overdoing = toQString(rotation_cases::kOverdoing);
+    const QString castTime = toQString(rotation_cases::kCastTime);
+    const QString amplification = toQString(rotation_cases::kAmplification);
+    const QString bonusAttack = toQString(rotation_cases::kBonusAttack);
+    const QString attack = toQString(rotation_cases::kAttack);
+    const QString itemAmp = toQString(rotation_cases::kItemAmp);
+    const QString window = toQString(rotation_cases::kWindow);
+    const QString negativeWindow = toQString(rotation_cases::kNegativeWindow);
+    const QString negativeItemAmp = toQString(rotation_cases::kNegativeItemAmp);
+    const QString negativeAttack = toQString(rotation_cases::kNegativeAttack);
+    const QString zeroCast = toQString(rotation_cases::kZeroCast);
+    const QString noSkill = toQString(rotation_cases::kNoSkill);
+    const QString oneSkill = toQString(rotation_cases::kOneSkill);
+    const QString nothingFits = toQString(rotation_cases::kNothingFits);
+    const QString tooManyCasts = toQString(rotation_cases::kTooManyCasts);
+    const QString tooLarge = toQString(rotation_cases::kTooLarge);
 
     // The window's limit comes before everything else.
     QTest::newRow("window above the limit, other fields bad")

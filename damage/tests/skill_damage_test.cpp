@@ -1,7 +1,7 @@
 // Checks the skill damage calculator's six result lines and the messages that refuse a calculation.
 #include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
-#include "damage/damage_forms.h"
+#include "damage/damage_tables.h"
 #include "damage/skill_damage.h"
 #include "damage/tests/cdamage_cases.h"
 

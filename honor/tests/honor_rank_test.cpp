@@ -2,6 +2,7 @@
 #include "common/qt_text.h"
 #include "common/tests/core_test_support.h"
 #include "honor/honor_rank.h"
+#include "honor/tests/honor_cases.h"
 
 #include <QStringList>
 #include <QTest>
@@ -20,20 +21,18 @@ Outcome compute(const QString &current, const QString &points, const QString &ta
     return computeHonorTarget({.currentRank = c, .currentPoints = p, .targetRank = g}, kHonorTables);
 }
 
-const QString kBadCurrentRank = QStringLiteral("입력된 현재 명예등급이 올바르지 않습니다.");
-const QString kBadPoints = QStringLiteral("입력된 현재 명예점수가 올바르지 않습니다.");
-const QString kBadTargetRank = QStringLiteral("입력된 목표 명예등급이 올바르지 않습니다.");
-const QString kNotAbove = QStringLiteral("입력된 목표 명예등급이 현재목표 등급과 같거나 작아서는 안됩니다.");
-const QString kCurrentAtTop = QStringLiteral("현재 명예등급이 20등급이상으로 설정될 수 없습니다.");
-const QString kRankZero = QStringLiteral("0등급 이하의 명예등급 계산은 지원하지 않습니다.");
-const QString kNegativePoints = QStringLiteral("0점 미만의 명예점수 계산은 지원하지 않습니다.");
-const QString kBeyondTop = QStringLiteral("현재 명예점수는 이미 명예등급 20 이상의 점수이므로 계산 되지 않습니다.");
+const QString kBadCurrentRank = toQString(honor_cases::kBadCurrentRank);
+const QString kBadPoints = toQString(honor_cases::kBadPoints);
+const QString kBadTargetRank = toQString(honor_cases::kBadTargetRank);
+const QString kNotAbove = toQString(honor_cases::kNotAbove);
+const QString kCurrentAtTop = toQString(honor_cases::kCurrentAtTop);
+const QString kRankZero = toQString(honor_cases::kRankZero);
+const QString kNegativePoints = toQString(honor_cases::kNegativePoints);
+const QString kBeyondTop = toQString(honor_cases::kBeyondTop);
 
 QString rangeMessage(const char *rank, const char *from, const char *to)
 {
-    return QStringLiteral(
-               "명예점수와 명예등급이 제대로 일치 하지 않습니다. %1등급의 명예점수 범위는 %2~%3점 사이입니다.")
-        .arg(QLatin1String(rank), QLatin1String(from), QLatin1String(to));
+    return honor_cases::rangeMessage(QLatin1String(rank), QLatin1String(from), QLatin1String(to));
 }
 
 }  // namespace
@@ -114,6 +113,7 @@ void HonorRankTest::refused_data()
     QTest::newRow("points letters") << "1" << "50%" << "y" << kBadPoints;
     QTest::newRow("points empty") << "1" << "" << "2" << kBadPoints;
     QTest::newRow("target letters") << "1" << "10000" << "abc" << kBadTargetRank;
+    QTest::newRow("target empty") << "1" << "10000" << "" << kBadTargetRank;
     QTest::newRow("target beyond 16 bits") << "1" << "10000" << "40000" << kBadTargetRank;
     QTest::newRow("target beyond 16 bits, points checked first") << "1" << "x" << "40000" << kBadPoints;
     // 4: the target must lie above the current rank, judged on the rounded ranks.

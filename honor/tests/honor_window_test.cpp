@@ -1,6 +1,8 @@
-// Drives the honor rank window as a player does: its layout, the rank lists, calculate and close.
+// Drives the honor rank window as a player does: the rank lists, calculate, a refusal, Enter.
 #include "common/tests/ui_test_support.h"
-#include "honor/honor_window.h"
+#include "common/tests/window_test.h"
+#include "honor/honor_windows.h"
+#include "honor/tests/honor_cases.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -14,8 +16,7 @@
 #include <memory>
 
 using namespace vantor;
-using vantor::testing::addControlRow;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
 
@@ -41,15 +42,10 @@ QStringList numbers(int first, int last)
 }
 
 // Built and loaded as the window manager does when the menu opens the calculator.
-struct OpenWindow {
-    RecordingMessenger messenger;
-    std::unique_ptr<HonorWindow> window;
-
-    OpenWindow() : window(std::make_unique<HonorWindow>(messenger)) { window->loadHandler(); }
-    template <typename T>
-    T *get(const char *name) const
+struct OpenWindow : BuiltWindow {
+    explicit OpenWindow(Messenger *shownBy = nullptr)
+        : BuiltWindow([](BuiltWindow &built) { return honorWindows(built.messages); }, "honor", Load::Run, shownBy)
     {
-        return window->findChild<T *>(QString::fromLatin1(name));
     }
     QComboBox *currentRank() const { return get<QComboBox>("Combo1"); }
     QLineEdit *points() const { return get<QLineEdit>("Text1"); }
@@ -59,13 +55,10 @@ struct OpenWindow {
 
 }  // namespace
 
-class HonorWindowTest : public QObject {
+class HonorWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
-    void controls_data();
-    void controls();
     void loadFillsTheListsAndKeepsTheirTexts();
     void typedRanksStayAsTypedAndAreNeverAdded();
     void calculateWritesTheThreeLines_data();
@@ -75,38 +68,7 @@ private slots:
     void enterInAnInputCalculates_data();
     void enterInAnInputCalculates();
     void inputsAreAnnouncedWithTheirLabels();
-
-private:
-    ModalWatchdog watchdog;
 };
-
-void HonorWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
-
-void HonorWindowTest::controls_data()
-{
-    testing::addControlColumns();
-    addControlRow("Frame1", "vantor::FormFrame", "honor", "입력 사항", {120, 120, 3495, 1575});
-    addControlRow("Label1", "QLabel", "Frame1", "현재 명예등급 : ", {120, 400, 1335, 255}, "Combo1");
-    addControlRow("Combo1", "QComboBox", "Frame1", "1", {1560, 360, 735, 300});
-    addControlRow("Label2", "QLabel", "Frame1", "현재 명예점수 : ", {120, 765, 1335, 255}, "Text1");
-    addControlRow("Text1", "vantor::FormTextBox", "Frame1", "10000", {1560, 720, 1575, 270});
-    addControlRow("Label3", "QLabel", "Frame1", "목표 명예등급 : ", {120, 1125, 1335, 255}, "Combo2");
-    addControlRow("Combo2", "QComboBox", "Frame1", "2", {1560, 1080, 735, 300});
-    addControlRow("Text2", "QPlainTextEdit", "honor", "", {3720, 200, 3135, 2055});
-    addControlRow("Command1", "vantor::CommandButton", "honor", "계산하기", {240, 1920, 1455, 375});
-    addControlRow("Command2", "vantor::CommandButton", "honor", "닫기", {2040, 1920, 1455, 375});
-}
-
-void HonorWindowTest::controls()
-{
-    OpenWindow open;
-    testing::checkControlRow(*open.window);
-    if (auto *box = open.window->findChild<QPlainTextEdit *>(QTest::currentDataTag()))
-        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-}
 
 void HonorWindowTest::loadFillsTheListsAndKeepsTheirTexts()
 {
@@ -124,12 +86,12 @@ void HonorWindowTest::loadFillsTheListsAndKeepsTheirTexts()
 void HonorWindowTest::typedRanksStayAsTypedAndAreNeverAdded()
 {
     OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window()));
 
     // "1" begins items of the target list ("10" to "19"); the box still holds just the "1", as a
     // player typing into the focused list sees it.
-    open.window->activateWindow();
+    open->activateWindow();
     open.targetRank()->setFocus();
     QTRY_VERIFY(open.targetRank()->lineEdit()->hasFocus());
     retype(open.targetRank()->lineEdit(), QStringLiteral("1"));
@@ -173,16 +135,16 @@ void HonorWindowTest::calculateWritesTheThreeLines()
     QFETCH(QString, expected);
 
     OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window()));
     retype(open.currentRank()->lineEdit(), current);
     retype(open.points(), points);
     retype(open.targetRank()->lineEdit(), target);
     open.result()->setPlainText(QStringLiteral("지난 결과"));
 
-    testing::pressAndCheckResult(*open.window, "Command1", "Text2", open.messenger, expected);
+    testing::pressAndCheckResult(*open, "Command1", "Text2", open.messenger, expected);
     if (QTest::currentDataTag() == QLatin1String("defaults"))
-        testing::saveSnapshot(open.window.get());
+        testing::saveSnapshot(open.window());
 }
 
 void HonorWindowTest::refusedLeavesEverythingAsItWas_data()
@@ -192,22 +154,12 @@ void HonorWindowTest::refusedLeavesEverythingAsItWas_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("message");
 
-    // clang-format off
-    QTest::newRow("current rank") << "abc" << "10000" << "2" << "입력된 현재 명예등급이 올바르지 않습니다.";
-    QTest::newRow("points") << "1" << "50%" << "2" << "입력된 현재 명예점수가 올바르지 않습니다.";
-    QTest::newRow("target rank") << "1" << "10000" << "" << "입력된 목표 명예등급이 올바르지 않습니다.";
-    QTest::newRow("target not above") << "2" << "20000" << "2"
-                                      << "입력된 목표 명예등급이 현재목표 등급과 같거나 작아서는 안됩니다.";
-    QTest::newRow("current at the top") << "20" << "1430000000" << "21" << "현재 명예등급이 20등급이상으로 설정될 수 없습니다.";
-    QTest::newRow("current rank 0") << "0" << "0" << "2" << "0등급 이하의 명예등급 계산은 지원하지 않습니다.";
-    QTest::newRow("negative points") << "1" << "-1" << "2" << "0점 미만의 명예점수 계산은 지원하지 않습니다.";
-    QTest::newRow("points beyond rank 20")
-        << "1" << "5242880000" << "2" << "현재 명예점수는 이미 명예등급 20 이상의 점수이므로 계산 되지 않습니다.";
+    // One refusal, with the message the calculation composes; the calculation's own test goes
+    // through every one.
     QTest::newRow("points out of the rank's range")
-        << "1" << "20000" << "2"
-        << "명예점수와 명예등급이 제대로 일치 하지 않습니다. 1등급의 명예점수 범위는 10,000~20,000점 사이입니다.";
-    QTest::newRow("target above 20") << "1" << "10000" << "21" << "입력된 목표 명예등급이 올바르지 않습니다.";
-    // clang-format on
+        << "1"
+        << "20000"
+        << "2" << honor_cases::rangeMessage(QStringLiteral("1"), QStringLiteral("10,000"), QStringLiteral("20,000"));
 }
 
 void HonorWindowTest::refusedLeavesEverythingAsItWas()
@@ -217,14 +169,18 @@ void HonorWindowTest::refusedLeavesEverythingAsItWas()
     QFETCH(QString, target);
     QFETCH(QString, message);
 
-    OpenWindow open;
+    // The program's own message box.
+    MessageBoxMessenger messenger;
+    testing::MessageBoxAnswerer player;
+    OpenWindow open(&messenger);
+    QVERIFY(open.show());
     retype(open.currentRank()->lineEdit(), current);
     retype(open.points(), points);
     retype(open.targetRank()->lineEdit(), target);
     open.result()->setPlainText(QStringLiteral("지난 결과"));
 
     // The three inputs, both lists with their items and the result, all as they were.
-    testing::pressAndCheckRefused(*open.window, "Command1", open.messenger, message);
+    testing::pressAndCheckRefusedInBox(*open, "Command1", player, message);
 }
 
 void HonorWindowTest::enterInAnInputCalculates_data()
@@ -240,7 +196,7 @@ void HonorWindowTest::enterInAnInputCalculates()
     QFETCH(QString, name);
 
     OpenWindow open;
-    QWidget *input = open.window->findChild<QWidget *>(name);
+    QWidget *input = open->findChild<QWidget *>(name);
     if (auto *list = qobject_cast<QComboBox *>(input))
         input = list->lineEdit();
     QTest::keyClick(input, Qt::Key_Return);
@@ -260,8 +216,8 @@ void HonorWindowTest::inputsAreAnnouncedWithTheirLabels()
     // A drop-down list is announced by its text here, with the label that names it (and its
     // frame) as its labels.
     QStringList labels;
-    for (const auto &relation :
-         QAccessible::queryAccessibleInterface(open.get<QWidget>("Combo2"))->relations(QAccessible::Label))
+    for (const auto &relation : QAccessible::queryAccessibleInterface(open.get<QWidget>(QStringLiteral("Combo2")))
+                                    ->relations(QAccessible::Label))
         labels << relation.first->object()->objectName();
     QVERIFY2(labels.contains(QStringLiteral("Label3")), qPrintable(labels.join(QLatin1Char(' '))));
 }

@@ -6,7 +6,7 @@
 #include "common/twips.h"
 #include "common/window_table.h"
 #include "shell/addresses.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,9 +28,9 @@ int main(int argc, char *argv[])
     QApplication::setFont(interfaceFont());
 
     QWidget window;
-    window.setWindowTitle(toQString(kMainForm.caption));
+    window.setWindowTitle(toQString(kMainTable.caption));
     const AddressSettings addresses = builtInAddresses();
-    for (const ControlRow &control : kMainForm.controls) {
+    for (const ControlRow &control : kMainTable.controls) {
         QWidget *widget = nullptr;
         if (control.kind == ControlKind::Button) {
             widget = new QPushButton(toQString(control.text), &window);
@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
         const PixelRect px = toPixels(control.rect);
         widget->setGeometry(px.x, px.y, px.width, px.height);
     }
-    window.setFixedSize(twipsToPixels(kMainForm.clientWidth), twipsToPixels(kMainForm.clientHeight));
+    window.setFixedSize(twipsToPixels(kMainTable.clientWidth), twipsToPixels(kMainTable.clientHeight));
 
     reportFirstFrame(&window);
     window.show();

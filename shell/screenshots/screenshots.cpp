@@ -5,23 +5,19 @@
 #include "common/app_look.h"
 #include "common/form_window.h"
 #include "common/messenger.h"
-#include "common/qt_text.h"
-#include "common/window_id.h"
 #include "shell/link_opener.h"
+#include "shell/screenshots/picture_file.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QImageWriter>
-#include <QList>
 #include <QScreen>
-#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,46 +33,14 @@ public:
     void open(std::string_view, std::function<void()> failed) override { failed(); }
 };
 
-std::optional<vantor::WindowId> windowNamed(const QString &name)
-{
-    for (vantor::WindowId id : vantor::kAllWindows) {
-        if (name == vantor::toQString(vantor::windowName(id)))
-            return id;
-    }
-    return std::nullopt;
-}
-
-// The window as a PNG, as small as it can be without changing a pixel: a window seldom has more
-// than 256 colours, and then a palette picture holds it in a fraction of the bytes.
-bool savePicture(QWidget *window, const QString &file)
-{
-    QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QList<QRgb> palette;
-    QSet<QRgb> seen;
-    for (int y = 0; y < picture.height() && seen.size() <= 256; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!seen.contains(row[x])) {
-                seen.insert(row[x]);
-                palette.append(row[x]);
-            }
-        }
-    }
-    if (seen.size() <= 256) {
-        std::sort(palette.begin(), palette.end());  // the same picture gives the same file
-        picture = picture.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
-    }
-    QImageWriter writer(file, "png");
-    writer.setQuality(0);  // the strongest compression
-    return writer.write(picture);
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
 {
+    // A style named with -style draws the pictures, as it would draw the program.
+    const bool styleNamed = vantor::styleNamedOnCommandLine(argc, argv);
     QApplication app(argc, argv);
-    vantor::applyApplicationLook(app);
+    vantor::applyApplicationLook(app, styleNamed);
     // The focused box's cursor always drawn, whenever the picture is taken.
     QApplication::setCursorFlashTime(0);
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -84,17 +48,25 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: screenshots <folder> [window name ...]\n");
         return 2;
     }
-    std::vector<vantor::WindowId> wanted;
+    SilentMessenger messenger;
+    NoBrowser links;
+    vantor::ClassChoices classChoices;
+    const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), [] {});
+
+    std::vector<std::string> wanted;
     for (const QString &name : arguments.mid(1)) {
-        const auto id = windowNamed(name);
-        if (!id) {
+        if (windows.catalogue().end()
+            == std::ranges::find(windows.catalogue(), name.toStdString(), &vantor::WindowEntry::name)) {
             std::fprintf(stderr, "screenshots: no window is called %s\n", qPrintable(name));
             return 2;
         }
-        wanted.push_back(*id);
+        wanted.push_back(name.toStdString());
     }
-    if (wanted.empty())
-        wanted.assign(vantor::kAllWindows.begin(), vantor::kAllWindows.end());
+    if (wanted.empty()) {
+        for (const vantor::WindowEntry &entry : windows.catalogue())
+            wanted.emplace_back(entry.name);
+    }
 
     const QDir folder(arguments.first());
     if (!QDir().mkpath(folder.path())) {
@@ -104,15 +76,9 @@ int main(int argc, char *argv[])
     const qreal ratio = app.devicePixelRatio();
     const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
 
-    SilentMessenger messenger;
-    NoBrowser links;
-    const vantor::Services services{messenger, links, vantor::builtInAddresses()};
-    vantor::WindowManager windows([] {});
-    vantor::registerWindows(windows, services);
-
     int failures = 0;
-    for (vantor::WindowId id : wanted) {
-        const QString name = vantor::toQString(vantor::windowName(id));
+    for (const std::string &id : wanted) {
+        const QString name = QString::fromStdString(id);
         windows.show(id);
         vantor::FormWindow *window = windows.window(id);
         QCoreApplication::processEvents();
@@ -124,7 +90,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "screenshots: %s (%d x %d) does not fit the screen (%d x %d)\n", qPrintable(name),
                          window->formSize().width(), window->formSize().height(), room.width(), room.height());
             ++failures;
-        } else if (!savePicture(window, file)) {
+        } else if (!vantor::savePicture(window->grab().toImage(), file)) {
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
             ++failures;
         } else {

@@ -6,6 +6,7 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "shell/tests/suite_test_support.h"
 
 #include <QCheckBox>
@@ -28,15 +29,6 @@ using testing::kTestAddresses;
 
 namespace {
 
-WindowId windowNamed(const QString &name)
-{
-    for (WindowId id : kAllWindows) {
-        if (toQString(windowName(id)) == name)
-            return id;
-    }
-    qFatal("no window %s", qPrintable(name));
-}
-
 // The names of the window's check boxes that are ticked.
 QStringList tickedBoxes(const QWidget *window)
 {
@@ -51,12 +43,11 @@ QStringList tickedBoxes(const QWidget *window)
 
 }  // namespace
 
-class DialogKeysTest : public QObject {
+class DialogKeysTest : public testing::SuiteTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void enterAndArrowsOnAChooser_data();
     void enterAndArrowsOnAChooser();
     void enterOnABoxNeverTicksIt_data();
@@ -71,8 +62,6 @@ private:
     QPointer<FormWindow> openAndPress(const QString &window, const QString &focused, const QString &keys);
 
     // The suite on a desktop where no browser starts.
-    std::unique_ptr<testing::SuiteFixture> m_suite;
-    testing::ModalWatchdog m_watchdog;
 };
 
 void DialogKeysTest::initTestCase()
@@ -92,19 +81,13 @@ void DialogKeysTest::initTestCase()
 
 void DialogKeysTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>(kTestAddresses);
+    startSuite({.addresses = kTestAddresses});
     m_suite->links.refuse = true;
-}
-
-void DialogKeysTest::cleanup()
-{
-    m_suite.reset();
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
 QPointer<FormWindow> DialogKeysTest::openAndPress(const QString &window, const QString &focused, const QString &keys)
 {
-    const WindowId id = windowNamed(window);
+    const std::string id = testing::nameOf(window);
     m_suite->windows().show(id);
     const QPointer<FormWindow> shown = m_suite->window(id);
     testing::pressKeys(shown, focused, keys);
@@ -155,11 +138,11 @@ void DialogKeysTest::enterAndArrowsOnAChooser()
     const QString sheetPrefix
         = chooser == QStringLiteral("cselect") ? QStringLiteral("skillcalc") : QStringLiteral("statcalc");
     for (int number = 1; number <= 6; ++number) {
-        const WindowId sheet = windowNamed(sheetPrefix + QString::number(number));
+        const std::string sheet = testing::nameOf(sheetPrefix + QString::number(number));
         QCOMPARE(m_suite->windows().isLoaded(sheet), number == opened);
     }
     // A chooser that opened a sheet is gone; one that did not is still there to choose in.
-    QCOMPARE(m_suite->windows().isLoaded(windowNamed(chooser)), opened == 0);
+    QCOMPARE(m_suite->windows().isLoaded(testing::nameOf(chooser)), opened == 0);
 }
 
 void DialogKeysTest::enterOnABoxNeverTicksIt_data()
@@ -190,8 +173,8 @@ void DialogKeysTest::enterOnABoxNeverTicksIt()
     QFETCH(QStringList, toggled);
     QFETCH(bool, calculated);
 
-    m_suite->windows().load(windowNamed(window));
-    const QStringList atStart = tickedBoxes(m_suite->window(windowNamed(window)));
+    m_suite->windows().load(testing::nameOf(window));
+    const QStringList atStart = tickedBoxes(m_suite->window(testing::nameOf(window)));
     const QPointer<FormWindow> shown = openAndPress(window, focused, keys);
     if (QTest::currentTestFailed())
         return;
@@ -237,7 +220,7 @@ void DialogKeysTest::escClosesAChooserAndNoTool()
     const QPointer<FormWindow> shown = openAndPress(window, focused, keys);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(m_suite->windows().isLoaded(windowNamed(window)), !closes);
+    QCOMPARE(m_suite->windows().isLoaded(testing::nameOf(window)), !closes);
     QCOMPARE(shown && shown->isVisible(), !closes);
 }
 
@@ -251,10 +234,10 @@ void DialogKeysTest::theBrowserMessagesAddressIsSelectedWithTheMouse()
 
     // The real message box, opened by a click on the blog's link where no browser starts.
     MessageBoxMessenger messenger;
-    testing::SuiteFixture suite(kTestAddresses, &messenger);
+    testing::SuiteFixture suite({.addresses = kTestAddresses, .messenger = &messenger});
     suite.links.refuse = true;
-    suite.windows().show(WindowId::Main);
-    QVERIFY(QTest::qWaitForWindowActive(suite.window(WindowId::Main)));
+    suite.windows().show("main");
+    QVERIFY(QTest::qWaitForWindowActive(suite.window("main")));
 
     QString copied;
     QTimer::singleShot(0, this, [&copied] {
@@ -279,7 +262,7 @@ void DialogKeysTest::theBrowserMessagesAddressIsSelectedWithTheMouse()
         if (guard)
             guard->done(QMessageBox::Ok);
     });
-    QTest::mouseClick(suite.window(WindowId::Main)->findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton);
+    QTest::mouseClick(suite.window("main")->findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton);
     QCOMPARE(copied, QStringLiteral("https://blog.example.org/m"));
 }
 

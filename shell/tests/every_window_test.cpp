@@ -1,20 +1,15 @@
-// What every one of the twenty-one windows must do, each built by the suite's own factory: its
+// What every one of the twenty-one windows must do, each built from its catalogue entry: its
 // caption and fixed or sizable border, its controls exactly as its sound table gives them, the
 // close box and the close button, and captions that fit and name every control.
-#include "common/class_chooser_forms.h"
 #include "common/form_controls.h"
 #include "common/form_window.h"
 #include "common/tests/core_test_support.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "common/twips.h"
 #include "common/window_table.h"
-#include "damage/damage_forms.h"
-#include "honor/honor_forms.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skillcost_forms.h"
-#include "stats/stats_forms.h"
-#include "textcolor/textcolor_forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,71 +23,12 @@
 #include <QTest>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(vantor::WindowId)
+#include <set>
 
 using namespace vantor;
+using testing::nameOf;
 
 namespace {
-
-// A window's table as its window makes it; a table made when the window is built comes with
-// the text it keeps.
-struct Table {
-    std::unique_ptr<WindowTableBuilder> made;
-    WindowTable form;
-};
-
-Table table(std::unique_ptr<WindowTableBuilder> made)
-{
-    const WindowTable form = made->table();
-    return {std::move(made), form};
-}
-
-Table tableOf(WindowId id)
-{
-    switch (id) {
-    case WindowId::Main:
-        return {nullptr, kMainForm};
-    case WindowId::Cdamage:
-        return {nullptr, kCdamageForm};
-    case WindowId::MPenalty:
-        return {nullptr, kMPenaltyForm};
-    case WindowId::Absorb:
-        return {nullptr, kAbsorbForm};
-    case WindowId::Combocalc:
-        return table(makeCombocalcForm());
-    case WindowId::Cselect:
-    case WindowId::Cselect2:
-        return {nullptr, classChooserForm(id)};
-    case WindowId::Skillcalc1:
-    case WindowId::Skillcalc2:
-    case WindowId::Skillcalc3:
-    case WindowId::Skillcalc4:
-    case WindowId::Skillcalc5:
-    case WindowId::Skillcalc6:
-        for (CharacterClass c : kAllClasses) {
-            if (skillSheetWindow(c) == id)
-                return table(skillSheetTable(c));
-        }
-        break;
-    case WindowId::Statcalc1:
-    case WindowId::Statcalc2:
-    case WindowId::Statcalc3:
-    case WindowId::Statcalc4:
-    case WindowId::Statcalc5:
-    case WindowId::Statcalc6:
-        for (CharacterClass c : kAllClasses) {
-            if (sheetWindow(c) == id)
-                return table(statSheetTable(c));
-        }
-        break;
-    case WindowId::Honor:
-        return {nullptr, kHonorForm};
-    case WindowId::Txtsm:
-        return {nullptr, kTxtsmForm};
-    }
-    qFatal("no table for %s", windowName(id).data());
-}
 
 // The Qt class the builder makes for a kind of control.
 const char *classOf(const ControlRow &control)
@@ -119,6 +55,49 @@ const char *classOf(const ControlRow &control)
     return "";
 }
 
+// A built control against its row's text and flags.
+void checkFlags(const ControlRow &control, const QWidget *built)
+{
+    const QString name = toQString(control.name);
+    // A label may be given more once it is built: the menu's links their addresses.
+    if (control.kind == ControlKind::Label)
+        QVERIFY2(testing::shownText(built).startsWith(toQString(control.text)), qPrintable(name));
+    else
+        QCOMPARE(testing::shownText(built), toQString(control.text));
+    if (auto *button = qobject_cast<const QAbstractButton *>(built); button && button->isCheckable())
+        QVERIFY2(button->isChecked() == control.checked, qPrintable(name));
+    if (auto *label = qobject_cast<const QLabel *>(built); label && !control.buddy.empty()) {
+        QVERIFY2(label->buddy() != nullptr, qPrintable(name));
+        QCOMPARE(label->buddy()->objectName(), toQString(control.buddy));
+    }
+    if (control.textColour) {
+        const QColor colour(control.textColour->red, control.textColour->green, control.textColour->blue);
+        const QPalette::ColorRole role = control.kind == ControlKind::Label ? QPalette::WindowText : QPalette::Text;
+        QCOMPARE(built->palette().color(role), colour);
+    }
+    if (control.backColour) {
+        const QColor colour(control.backColour->red, control.backColour->green, control.backColour->blue);
+        QCOMPARE(built->palette().color(QPalette::Base), colour);
+    }
+    QCOMPARE(built->font().bold(), control.bold);
+    if (!control.accessibleName.empty())
+        QCOMPARE(built->accessibleName(), toQString(control.accessibleName));
+    if (auto *box = qobject_cast<const QLineEdit *>(built)) {
+        QCOMPARE(box->maxLength(), control.maxLength > 0 ? control.maxLength : 32767);
+        // A design text wider than its box shows its leading digits, not its last ones.
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(built))
+        QCOMPARE(box->verticalScrollBarPolicy(),
+                 control.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (auto *box = qobject_cast<const FormCheckBox *>(built))
+        QCOMPARE(box->wordWrap(), control.wordWrap);
+    if (control.kind == ControlKind::PictureButton) {
+        QCOMPARE(qobject_cast<const QAbstractButton *>(built)->iconSize(), pictureSize(control.picture));
+        QCOMPARE(built->toolTip(), toQString(control.accessibleName));
+    }
+}
+
 QRect pixels(const TwipRect &twips)
 {
     const PixelRect px = toPixels(twips);
@@ -127,158 +106,132 @@ QRect pixels(const TwipRect &twips)
 
 }  // namespace
 
-class EveryWindowTest : public QObject {
+class EveryWindowTest : public testing::SuiteTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
-    void captionAndBorder_data();
+    void everyWindowHasItsOwnName();
+    void captionAndBorder_data() { testing::addEveryWindowRows(); }
     void captionAndBorder();
-    void tableIsSoundAndTheWindowIsIt_data() { everyWindow(); }
+    void tableIsSoundAndTheWindowIsIt_data() { testing::addEveryWindowRows(); }
     void tableIsSoundAndTheWindowIsIt();
-    void resizingMovesNoControl_data() { everyWindow(); }
+    void resizingMovesNoControl_data() { testing::addEveryWindowRows(); }
     void resizingMovesNoControl();
-    void closeBoxUnloads_data() { everyWindow(); }
+    void closeBoxUnloads_data() { testing::addEveryWindowRows(); }
     void closeBoxUnloads();
-    void closeButtonHidesAndUnloads_data() { everyWindow(); }
+    void closeButtonHidesAndUnloads_data() { testing::addEveryWindowRows(); }
     void closeButtonHidesAndUnloads();
-    void captionsFitAndEveryControlHasAName_data() { everyWindow(); }
+    void captionsFitAndEveryControlHasAName_data() { testing::addEveryWindowRows(); }
     void captionsFitAndEveryControlHasAName();
 
 private:
-    static void everyWindow();
-    // Built by its factory and loaded as the menu loads it, then shown as it is (the window
-    // manager's placement on small screens is screen_fit_test's).
-    FormWindow *open(WindowId id);
-
-    std::unique_ptr<testing::SuiteFixture> m_suite;
-    testing::ModalWatchdog m_watchdog;
+    // The window's table, as its catalogue entry gives it.
+    HeldTable tableOf(const QString &window) const;
+    // Loaded as the menu loads it, then shown as it is (the window manager's placement on small
+    // screens is screen_fit_test's).
+    FormWindow *open(const QString &window);
 };
 
 void EveryWindowTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>();
+    startSuite();
 }
 
-void EveryWindowTest::cleanup()
+void EveryWindowTest::everyWindowHasItsOwnName()
 {
-    m_suite.reset();
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
+    // Each of the twenty-one windows once, the menu first, under its table's name; every window
+    // the menu's buttons name is among them.
+    std::set<std::string_view> names;
+    for (const WindowEntry &entry : m_suite->catalogue()) {
+        names.insert(entry.name);
+        QCOMPARE(toQString(entry.table().table().name), toQString(entry.name));
+    }
+    QCOMPARE(names.size(), std::size_t(21));
+    QCOMPARE(m_suite->catalogue().size(), std::size_t(21));
+    QCOMPARE(m_suite->catalogue().front().name, std::string_view("main"));
+    for (const MenuEntry &entry : kMenuEntries) {
+        QVERIFY2(names.contains(entry.target), entry.target.data());
+        for (std::string_view window : entry.unloadFirst)
+            QVERIFY2(names.contains(window), window.data());
+    }
 }
 
-void EveryWindowTest::everyWindow()
+HeldTable EveryWindowTest::tableOf(const QString &window) const
 {
-    QTest::addColumn<WindowId>("id");
-    for (WindowId id : kAllWindows)
-        QTest::newRow(windowName(id).data()) << id;
+    const auto entry = std::ranges::find(m_suite->catalogue(), nameOf(window), &WindowEntry::name);
+    if (entry == m_suite->catalogue().end())
+        qFatal("no window %s", qPrintable(window));
+    return entry->table();
 }
 
-FormWindow *EveryWindowTest::open(WindowId id)
+FormWindow *EveryWindowTest::open(const QString &name)
 {
-    m_suite->windows().load(id);
-    FormWindow *window = m_suite->window(id);
+    m_suite->windows().load(nameOf(name));
+    FormWindow *window = m_suite->window(nameOf(name));
     if (window == nullptr)
         return nullptr;
     window->show();
     return QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
-void EveryWindowTest::captionAndBorder_data()
-{
-    QTest::addColumn<WindowId>("id");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("twips");  // the client area; where an outer size is given, that
-    QTest::addColumn<bool>("sizable");
-
-    const auto row = [](WindowId id, const char *caption, QSize twips, bool sizable = false) {
-        QTest::newRow(windowName(id).data()) << id << QString::fromUtf8(caption) << twips << sizable;
-    };
-    row(WindowId::Main, "도르벤 종합 계산기 Ver. 0.5 by Quolmet (단솔@베가)", {6255, 3075});
-    row(WindowId::Cdamage, "데미지 계산", {6765, 4470});
-    row(WindowId::MPenalty, "패널티 계산", {6870, 3975});
-    row(WindowId::Absorb, "피흡량 계산", {5895, 3015});
-    row(WindowId::Combocalc, "누적 데미지 계산", {12825, 5640});
-    row(WindowId::Cselect, "스킬비 계산", {4455, 2295});
-    row(WindowId::Skillcalc1, "워리어 스킬 비용 계산", {15900, 12540});
-    row(WindowId::Skillcalc2, "블레이더 스킬 비용 계산", {15900, 12585});
-    row(WindowId::Skillcalc3, "위저드 스킬 비용 계산", {15945, 12540});
-    row(WindowId::Skillcalc4, "포스 아처 스킬 비용 계산", {15900, 12540});
-    row(WindowId::Skillcalc5, "포스 실더 스킬 비용 계산", {16080, 12570});
-    row(WindowId::Skillcalc6, "포스 블레이더 스킬 비용 계산", {16020, 12540});
-    row(WindowId::Cselect2, "스텟 계산", {4470, 2310}, true);
-    row(WindowId::Statcalc1, "워리어 스텟 계산", {4815, 4215});
-    row(WindowId::Statcalc2, "블레이더 스텟 계산", {4815, 4260});
-    row(WindowId::Statcalc3, "위저드 스텟 계산", {4815, 4260}, true);
-    row(WindowId::Statcalc4, "포스 아쳐 스텟 계산", {4815, 4215});
-    row(WindowId::Statcalc5, "포스 실더 스텟 계산", {4830, 4230});
-    row(WindowId::Statcalc6, "포스 블레이더 스텟 계산", {4845, 4215});
-    row(WindowId::Honor, "명예등급 계산", {6975, 2430});
-    row(WindowId::Txtsm, "글자색 확인", {9255, 2700});
-}
-
 void EveryWindowTest::captionAndBorder()
 {
-    QFETCH(WindowId, id);
-    QFETCH(QString, caption);
-    QFETCH(QSize, twips);
-    QFETCH(bool, sizable);
+    QFETCH(QString, window);
+    const HeldTable held = tableOf(window);
+    const WindowTable &table = held.table();
 
-    m_suite->windows().load(id);
-    const FormWindow *window = m_suite->window(id);
-    QVERIFY(window != nullptr);
-    QCOMPARE(window->objectName(), toQString(windowName(id)));
-    QCOMPARE(window->windowTitle(), caption);
-    const QSize client(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
-    QCOMPARE(window->size(), client);
-    QCOMPARE(window->formSize(), client);
+    m_suite->windows().load(nameOf(window));
+    const FormWindow *built = m_suite->window(nameOf(window));
+    QVERIFY(built != nullptr);
+    QCOMPARE(built->objectName(), window);
+    QCOMPARE(built->windowTitle(), toQString(table.caption));
+    // The client area; where an outer size is given, that.
+    const QSize client(twipsToPixels(table.clientWidth), twipsToPixels(table.clientHeight));
+    QCOMPARE(built->size(), client);
+    QCOMPARE(built->formSize(), client);
     // A top-level window of its own, not a dialog of another; a single border without minimise
     // and maximise buttons that the player cannot resize, or a sizable one with both.
-    QCOMPARE(window->windowType(), Qt::Window);
-    QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), sizable);
-    QCOMPARE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), sizable);
-    QCOMPARE(window->minimumSize() == window->maximumSize(), !sizable);
+    const bool sizable = table.sizable;
+    QCOMPARE(built->windowType(), Qt::Window);
+    QVERIFY(built->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(built->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), sizable);
+    QCOMPARE(built->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), sizable);
+    QCOMPARE(built->minimumSize() == built->maximumSize(), !sizable);
     if (!sizable)
-        QCOMPARE(window->maximumSize(), client);
+        QCOMPARE(built->maximumSize(), client);
 }
 
 void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
 {
-    QFETCH(WindowId, id);
-    const Table shown = tableOf(id);
-    const QString problems = testing::tableProblemsText(shown.form);
+    QFETCH(QString, window);
+    const HeldTable held = tableOf(window);
+    const WindowTable &table = held.table();
+    const QString problems = testing::tableProblemsText(table);
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    QCOMPARE(toQString(shown.form.name), toQString(windowName(id)));
+    QCOMPARE(toQString(table.name), window);
 
-    m_suite->windows().load(id);
-    const FormWindow *window = m_suite->window(id);
-    QVERIFY(window != nullptr);
-    QCOMPARE(window->windowTitle(), toQString(shown.form.caption));
-    QCOMPARE(window->formSize(), QSize(twipsToPixels(shown.form.clientWidth), twipsToPixels(shown.form.clientHeight)));
-    // Every control of the table, of its kind, in its frame and place, with its caption, its
-    // tick and, for a label, the box it names; and no control the table does not have.
+    m_suite->windows().load(nameOf(window));
+    const FormWindow *loaded = m_suite->window(nameOf(window));
+    QVERIFY(loaded != nullptr);
+    QCOMPARE(loaded->windowTitle(), toQString(table.caption));
+    QCOMPARE(loaded->formSize(), QSize(twipsToPixels(table.clientWidth), twipsToPixels(table.clientHeight)));
+    // Every control of the table, of its kind, in its frame and place, with its caption or
+    // design text, its tick, its flags and, for a label, the box it names; and no control the
+    // table does not have.
     QStringList named;
-    for (const ControlRow &control : shown.form.controls) {
+    for (const ControlRow &control : table.controls) {
         const QString name = toQString(control.name);
         named << name;
-        const QWidget *built = window->findChild<QWidget *>(name);
+        const QWidget *built = loaded->findChild<QWidget *>(name);
         QVERIFY2(built != nullptr, qPrintable(name));
         QVERIFY2(built->inherits(classOf(control)),
                  qPrintable(name + QLatin1Char(' ') + built->metaObject()->className()));
-        const QString parent = control.parent.empty() ? toQString(windowName(id)) : toQString(control.parent);
+        const QString parent = control.parent.empty() ? window : toQString(control.parent);
         QCOMPARE(built->parentWidget()->objectName(), parent);
         QCOMPARE(built->geometry(), pixels(control.rect));
-        if (control.kind == ControlKind::Frame || control.kind == ControlKind::Button
-            || control.kind == ControlKind::CheckBox || control.kind == ControlKind::OptionButton)
-            QCOMPARE(testing::shownText(built), toQString(control.text));
-        if (auto *button = qobject_cast<const QAbstractButton *>(built); button && button->isCheckable())
-            QVERIFY2(button->isChecked() == control.checked, qPrintable(name));
-        if (auto *label = qobject_cast<const QLabel *>(built); label && !control.buddy.empty()) {
-            QVERIFY2(label->buddy() != nullptr, qPrintable(name));
-            QCOMPARE(label->buddy()->objectName(), toQString(control.buddy));
-        }
+        checkFlags(control, built);
     }
-    for (const QWidget *control : window->findChildren<QWidget *>()) {
+    for (const QWidget *control : loaded->findChildren<QWidget *>()) {
         if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
             QVERIFY2(named.contains(control->objectName()), qPrintable(control->objectName()));
     }
@@ -286,22 +239,22 @@ void EveryWindowTest::tableIsSoundAndTheWindowIsIt()
 
 void EveryWindowTest::resizingMovesNoControl()
 {
-    QFETCH(WindowId, id);
-    FormWindow *window = open(id);
-    QVERIFY(window != nullptr);
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    QFETCH(QString, window);
+    FormWindow *shown = open(window);
+    QVERIFY(shown != nullptr);
+    const QList<QWidget *> controls = shown->findChildren<QWidget *>();
     QList<QRect> before;
     for (const QWidget *control : controls)
         before << control->geometry();
-    const QSize loaded = window->size();
-    const bool sizable = window->minimumSize() != window->maximumSize();
+    const QSize loaded = shown->size();
+    const bool sizable = shown->minimumSize() != shown->maximumSize();
 
     // Larger and smaller: a sizable window takes either size, a fixed one keeps its own, and
     // the controls stay where the table put them.
     for (const QSize size : {loaded + QSize(200, 150), loaded - QSize(100, 100)}) {
-        window->resize(size);
+        shown->resize(size);
         QCoreApplication::processEvents();
-        QCOMPARE(window->size(), sizable ? size : loaded);
+        QCOMPARE(shown->size(), sizable ? size : loaded);
         for (qsizetype i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), before[i]);
     }
@@ -309,45 +262,46 @@ void EveryWindowTest::resizingMovesNoControl()
 
 void EveryWindowTest::closeBoxUnloads()
 {
-    QFETCH(WindowId, id);
-    QPointer<FormWindow> window = open(id);
-    QVERIFY(window != nullptr);
+    QFETCH(QString, window);
+    QPointer<FormWindow> shown = open(window);
+    QVERIFY(shown != nullptr);
 
-    QVERIFY(window->close());
+    QVERIFY(shown->close());
 
-    QVERIFY(!m_suite->windows().isLoaded(id));
+    QVERIFY(!m_suite->windows().isLoaded(nameOf(window)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window.isNull());
+    QVERIFY(shown.isNull());
 }
 
 void EveryWindowTest::closeButtonHidesAndUnloads()
 {
-    QFETCH(WindowId, id);
-    const Table shown = tableOf(id);
-    const auto close = std::ranges::find(shown.form.controls, std::string_view("닫기"), &ControlRow::text);
-    if (close == shown.form.controls.end())
+    QFETCH(QString, window);
+    const HeldTable held = tableOf(window);
+    const auto controls = held.table().controls;
+    const auto close = std::ranges::find(controls, std::string_view("닫기"), &ControlRow::text);
+    if (close == controls.end())
         QSKIP("no close button");
-    QPointer<FormWindow> window = open(id);
-    QVERIFY(window != nullptr);
+    QPointer<FormWindow> shown = open(window);
+    QVERIFY(shown != nullptr);
 
-    QTest::mouseClick(window->findChild<QPushButton *>(toQString(close->name)), Qt::LeftButton);
+    QTest::mouseClick(shown->findChild<QPushButton *>(toQString(close->name)), Qt::LeftButton);
 
-    QVERIFY(window.isNull() || window->isHidden());
-    QVERIFY(!m_suite->windows().isLoaded(id));
+    QVERIFY(shown.isNull() || shown->isHidden());
+    QVERIFY(!m_suite->windows().isLoaded(nameOf(window)));
     QVERIFY(m_suite->messenger.messages.empty());
 }
 
 void EveryWindowTest::captionsFitAndEveryControlHasAName()
 {
-    QFETCH(WindowId, id);
-    FormWindow *window = open(id);
-    QVERIFY(window != nullptr);
+    QFETCH(QString, window);
+    FormWindow *shown = open(window);
+    QVERIFY(shown != nullptr);
 
-    const QStringList clipped = testing::clippedCaptions(window);
+    const QStringList clipped = testing::clippedCaptions(shown);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-    const QStringList unnamed = testing::unnamedControls(window);
+    const QStringList unnamed = testing::unnamedControls(shown);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
-    testing::saveSnapshot(window);
+    testing::saveSnapshot(shown);
 }
 
 VANTOR_WINDOW_TEST_MAIN(EveryWindowTest)

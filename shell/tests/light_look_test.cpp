@@ -4,9 +4,8 @@
 #include "common/form_window.h"
 #include "common/messenger.h"
 #include "common/tests/ui_test_support.h"
-#include "shell/link_opener.h"
-#include "shell/suite.h"
-#include "shell/window_manager.h"
+#include "shell/tests/pixel_support.h"
+#include "shell/tests/suite_test_support.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,20 +16,15 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <cmath>
 #include <map>
 #include <memory>
 
-Q_DECLARE_METATYPE(vantor::WindowId)
-
 using namespace vantor;
+using vantor::testing::contrast;
+using vantor::testing::mostCommonColour;
+using vantor::testing::picture;
 
 namespace {
-
-class NoLinks final : public LinkOpener {
-public:
-    void open(std::string_view, std::function<void()>) override {}
-};
 
 // The colours a dark GTK theme gives the application.
 QPalette darkDesktopPalette()
@@ -39,36 +33,6 @@ QPalette darkDesktopPalette()
     const QColor window(0x32, 0x32, 0x32);
     return QPalette(text, window, QColor(0x4b, 0x4b, 0x4b), QColor(0x1e, 0x1e, 0x1e), QColor(0x26, 0x26, 0x26), text,
                     Qt::white, QColor(0x24, 0x24, 0x24), window);
-}
-
-// The contrast ratio of two colours as accessibility guidelines define it, from 1 to 21.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel
-            = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// The colour most pixels of a part of a picture have, leaving out a part of it: a control's
-// background.
-QColor mostCommonColour(const QImage &image, const QRect &part, const QRect &except = {})
-{
-    std::map<QRgb, int> counts;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x)
-            if (!except.contains(x, y))
-                ++counts[image.pixel(x, y)];
-    return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
-}
-
-QImage picture(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -86,33 +50,32 @@ private slots:
     void thePicturesStandOutOnTheirButtons();
 
 private:
-    FormWindow *load(WindowId id)
+    FormWindow *load(const QString &window)
     {
-        m_windows->load(id);
-        return m_windows->window(id);
+        m_windows->load(testing::nameOf(window));
+        return m_windows->window(testing::nameOf(window));
     }
+    void unload(const QString &window) { m_windows->unload(testing::nameOf(window)); }
 
-    testing::RecordingMessenger m_messenger;
-    NoLinks m_links;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<WindowManager> m_windows;
-    std::map<WindowId, QImage> m_lightWindows;
+    std::unique_ptr<testing::SuiteFixture> m_suite;
+    WindowManager *m_windows = nullptr;
+    std::map<QString, QImage> m_lightWindows;
     QImage m_lightMessage;
 };
 
 void LightLookTest::initTestCase()
 {
     auto &app = *static_cast<QApplication *>(QCoreApplication::instance());
-    m_services = std::make_unique<Services>(Services{m_messenger, m_links, builtInAddresses()});
-    m_windows = std::make_unique<WindowManager>([] {});
-    registerWindows(*m_windows, *m_services);
+    m_suite = std::make_unique<testing::SuiteFixture>();
+    m_windows = &m_suite->windows();
 
     // Every window and a message box as the toolkit draws them with its own light palette, the
     // one the offscreen platform gives.
     app.setFont(interfaceFont());
-    for (WindowId id : kAllWindows) {
-        m_lightWindows[id] = picture(load(id));
-        m_windows->unload(id);
+    for (const WindowEntry &entry : m_suite->catalogue()) {
+        const QString window = toQString(entry.name);
+        m_lightWindows[window] = picture(load(window));
+        unload(window);
     }
     const std::unique_ptr<QMessageBox> box(createMessageBox(QStringLiteral("주소"), MessageKind::Information));
     m_lightMessage = picture(box.get());
@@ -126,16 +89,14 @@ void LightLookTest::initTestCase()
 
 void LightLookTest::everyWindowDrawsAsInTheLightLook_data()
 {
-    QTest::addColumn<WindowId>("id");
-    for (WindowId id : kAllWindows)
-        QTest::newRow(windowName(id).data()) << id;
+    testing::addEveryWindowRows("id");
 }
 
 void LightLookTest::everyWindowDrawsAsInTheLightLook()
 {
-    QFETCH(WindowId, id);
+    QFETCH(QString, id);
     QCOMPARE(picture(load(id)), m_lightWindows.at(id));
-    m_windows->unload(id);
+    unload(id);
 }
 
 void LightLookTest::messageBoxesDrawAsInTheLightLook()
@@ -146,7 +107,7 @@ void LightLookTest::messageBoxesDrawAsInTheLightLook()
 
 void LightLookTest::theLinksAreReadable()
 {
-    FormWindow *menu = load(WindowId::Main);
+    FormWindow *menu = load(QStringLiteral("main"));
     const QImage shown = picture(menu);
     for (const char *name : {"Label1", "Label2"}) {
         auto *label = menu->findChild<QLabel *>(name);
@@ -155,12 +116,12 @@ void LightLookTest::theLinksAreReadable()
         const double ratio = contrast(text, mostCommonColour(shown, label->geometry()));
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(name).arg(ratio)));
     }
-    m_windows->unload(WindowId::Main);
+    unload(QStringLiteral("main"));
 }
 
 void LightLookTest::textAndCheckBoxesAreWhite()
 {
-    FormWindow *rotation = load(WindowId::Combocalc);
+    FormWindow *rotation = load(QStringLiteral("combocalc"));
     const QImage shown = picture(rotation);
     // Inside the frame, right of the text.
     auto *box = rotation->findChild<QLineEdit *>("Text44");
@@ -173,21 +134,24 @@ void LightLookTest::textAndCheckBoxesAreWhite()
     option.initFrom(check);
     const QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
     QCOMPARE(QColor(shown.pixel(check->mapTo(rotation, indicator.center()))), QColor(Qt::white));
-    m_windows->unload(WindowId::Combocalc);
+    unload(QStringLiteral("combocalc"));
 }
 
 void LightLookTest::thePicturesStandOutOnTheirButtons_data()
 {
-    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("button");
-    QTest::newRow("rotation: tick all") << WindowId::Combocalc << "Command4";
-    QTest::newRow("rotation: untick all") << WindowId::Combocalc << "Command5";
-    QTest::newRow("skill sheet: clear") << WindowId::Skillcalc1 << "Command5";
+    QTest::newRow("rotation: tick all") << "combocalc"
+                                        << "Command4";
+    QTest::newRow("rotation: untick all") << "combocalc"
+                                          << "Command5";
+    QTest::newRow("skill sheet: clear") << "skillcalc1"
+                                        << "Command5";
 }
 
 void LightLookTest::thePicturesStandOutOnTheirButtons()
 {
-    QFETCH(WindowId, id);
+    QFETCH(QString, id);
     QFETCH(QString, button);
     auto *pictureButton = load(id)->findChild<QPushButton *>(button);
     const QImage shown = picture(pictureButton);
@@ -203,7 +167,7 @@ void LightLookTest::thePicturesStandOutOnTheirButtons()
     const QColor face = mostCommonColour(shown, shown.rect().adjusted(2, 2, -2, -2), area);
     const double ratio = contrast(darkest, face);
     QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 : 1").arg(ratio)));
-    m_windows->unload(id);
+    unload(id);
 }
 
 QTEST_MAIN(LightLookTest)

@@ -3,6 +3,7 @@
 #include "common/app_look.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "shell/link_opener.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
@@ -70,25 +71,25 @@ private:
 
 }  // namespace
 
-class LinkOpenerTest : public QObject {
+class LinkOpenerTest : public testing::WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void theOpenersEndDecides_data();
     void theOpenersEndDecides();
     void anOpenerThatNeverEndsHoldsNothingBack();
     void aRefusedAddressStartsNothing();
 
 private:
-    QLabel *link(const char *name) const { return m_windows->window(WindowId::Main)->findChild<QLabel *>(name); }
+    QLabel *link(const char *name) const { return m_windows->window("main")->findChild<QLabel *>(name); }
 
     RecordingMessenger m_messenger;
     std::unique_ptr<SystemLinkOpener> m_links;
+    ClassChoices m_classChoices;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<WindowManager> m_windows;
-    testing::ModalWatchdog m_watchdog;
+    void cleanupWindows() override;
 };
 
 void LinkOpenerTest::initTestCase()
@@ -101,19 +102,17 @@ void LinkOpenerTest::init()
 {
     m_messenger.messages.clear();
     m_links = std::make_unique<SystemLinkOpener>();
-    m_services = std::make_unique<Services>(Services{m_messenger, *m_links, kTestAddresses});
-    m_windows = std::make_unique<WindowManager>([] {});
-    registerWindows(*m_windows, *m_services);
-    m_windows->show(WindowId::Main);
+    m_services = std::make_unique<Services>(Services{m_messenger, *m_links, kTestAddresses, m_classChoices});
+    m_windows = std::make_unique<WindowManager>(suiteCatalogue(*m_services), [] {});
+    m_windows->show("main");
 }
 
-void LinkOpenerTest::cleanup()
+void LinkOpenerTest::cleanupWindows()
 {
     m_windows.reset();
     m_links.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qputenv("PATH", g_path);
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
 void LinkOpenerTest::theOpenersEndDecides_data()

@@ -1,10 +1,10 @@
 // The main menu driven by its control names: tools open afresh, the notice, the links, the end.
-#include "common/class_chooser_window.h"
 #include "common/clickable_label.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "common/twips.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
 
 #include <QAccessible>
@@ -19,17 +19,13 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(vantor::WindowId)
-
 using namespace vantor;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public testing::SuiteTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void startShowsTheMenuAlone();
-    void menuControlsStandWhereTheTableSays();
     void damageButtonOpensAFreshCalculatorEveryTime();
     void skillCostButtonOpensTheChooserWhichOpensASheet();
     void closingTheMenuLeavesTheChooserUsable();
@@ -47,88 +43,50 @@ private slots:
     void otherDamageToolsOpenAfreshAndClose();
     void penaltyPrintsTheConfiguredArticle();
     void closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers();
+    void closingTheMenuUnloadsItsListInOrder();
 
 private:
-    FormWindow *mainWindow() const { return m_windows->window(WindowId::Main); }
+    void cleanupWindows() override
+    {
+        m_windows = nullptr;
+        SuiteTest::cleanupWindows();
+    }
+    FormWindow *mainWindow() const { return m_windows->window("main"); }
     QPushButton *button(const char *name) const { return mainWindow()->findChild<QPushButton *>(name); }
 
-    std::unique_ptr<testing::SuiteFixture> m_suite;
     WindowManager *m_windows = nullptr;
-    testing::ModalWatchdog m_watchdog;
 };
 
 void MainWindowTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>(testing::kTestAddresses);
-    m_windows = &m_suite->windows();
-    m_windows->show(WindowId::Main);
-}
-
-void MainWindowTest::cleanup()
-{
-    m_windows = nullptr;
-    m_suite.reset();
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
+    m_windows = &startSuite({.addresses = testing::kTestAddresses}).windows();
+    m_windows->show("main");
 }
 
 void MainWindowTest::startShowsTheMenuAlone()
 {
-    for (WindowId id : kAllWindows)
-        QCOMPARE(m_windows->isLoaded(id), id == WindowId::Main);
+    for (const WindowEntry &entry : m_suite->catalogue())
+        QCOMPARE(m_windows->isLoaded(entry.name), entry.name == "main");
     QVERIFY(mainWindow()->isVisible());
-}
-
-void MainWindowTest::menuControlsStandWhereTheTableSays()
-{
-    struct Expected {
-        const char *name;
-        const char *text;
-        TwipRect rect;
-    };
-    // clang-format off
-    const Expected controls[] = {
-        {"Command1", "데미지 계산", {240, 240, 1695, 495}},      {"Command2", "피흡량 계산", {2280, 240, 1695, 495}},
-        {"Command3", "스킬 비용 계산", {4320, 240, 1695, 495}},   {"Command4", "스텟 계산", {240, 960, 1695, 495}},
-        {"Command5", "누적 데미지 계산", {2280, 960, 1695, 495}}, {"Command6", "명예등급 계산", {4320, 960, 1695, 495}},
-        {"Command7", "글자색 확인", {240, 1680, 1695, 495}},      {"Command8", "패널티 계산", {2280, 1680, 1695, 495}},
-        {"Command9", "^^", {4320, 1680, 1695, 495}},
-        {"Label1", "제작자 Blog : https://blog.example.org/m", {240, 2400, 3495, 255}},
-        {"Label2", "MintyFox Guild Cafe : cafe.example.org/guild", {240, 2640, 5895, 255}},
-    };
-    // clang-format on
-    for (const Expected &expected : controls) {
-        QWidget *control = mainWindow()->findChild<QWidget *>(expected.name);
-        QVERIFY2(control, expected.name);
-        const PixelRect px = toPixels(expected.rect);
-        QCOMPARE(control->geometry(), QRect(px.x, px.y, px.width, px.height));
-        if (auto *pushButton = qobject_cast<QPushButton *>(control)) {
-            QCOMPARE(pushButton->text(), QString::fromUtf8(expected.text));
-        } else {
-            auto *label = qobject_cast<ClickableLabel *>(control);
-            QVERIFY2(label, expected.name);
-            QCOMPARE(label->text(), QString::fromUtf8(expected.text));
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        }
-    }
 }
 
 void MainWindowTest::damageButtonOpensAFreshCalculatorEveryTime()
 {
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    QPointer<FormWindow> first = m_windows->window(WindowId::Cdamage);
+    QPointer<FormWindow> first = m_windows->window("cdamage");
     QVERIFY(first && first->isVisible());
     first->findChild<QLineEdit *>("Text1")->setText(QStringLiteral("77"));
     first->move(1, 2);
 
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    FormWindow *second = m_windows->window(WindowId::Cdamage);
+    FormWindow *second = m_windows->window("cdamage");
     QVERIFY(second && second != first);
     QVERIFY(second->isVisible());
     QCOMPARE(second->findChild<QLineEdit *>("Text1")->text(), QStringLiteral("50"));
     QVERIFY(second->pos() != QPoint(1, 2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
-    QVERIFY(m_windows->isLoaded(WindowId::Main));
+    QVERIFY(m_windows->isLoaded("main"));
 }
 
 void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
@@ -138,16 +96,16 @@ void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
     QCOMPARE(
         m_suite->messenger.messages,
         (std::vector{Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}}));
-    FormWindow *chooser = m_windows->window(WindowId::Cselect);
+    FormWindow *chooser = m_windows->window("cselect");
     QVERIFY(chooser && chooser->isVisible());
     QVERIFY(chooser->findChild<QRadioButton *>("op(0)")->isChecked());
 
     // 포스 블레이더 opens its sheet, and the chooser is gone.
     QTest::mouseClick(chooser->findChild<QRadioButton *>("op(5)"), Qt::LeftButton);
     QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    QCOMPARE(int(skillClassChoice()), 6);
-    QVERIFY(!m_windows->isLoaded(WindowId::Cselect));
-    QPointer<FormWindow> sheet = m_windows->window(WindowId::Skillcalc6);
+    QCOMPARE(int(m_suite->classChoices.skillClassChoice), 6);
+    QVERIFY(!m_windows->isLoaded("cselect"));
+    QPointer<FormWindow> sheet = m_windows->window("skillcalc6");
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), QStringLiteral("포스 블레이더 스킬 비용 계산"));
     sheet->findChild<QCheckBox *>("sk1(0)")->setChecked(true);
@@ -157,17 +115,17 @@ void MainWindowTest::skillCostButtonOpensTheChooserWhichOpensASheet()
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(sheet.isNull());
-    QVERIFY(!m_windows->isLoaded(WindowId::Skillcalc6));
-    QTest::mouseClick(m_windows->window(WindowId::Cselect)->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    QCOMPARE(int(skillClassChoice()), 1);
-    sheet = m_windows->window(WindowId::Skillcalc1);
+    QVERIFY(!m_windows->isLoaded("skillcalc6"));
+    QTest::mouseClick(m_windows->window("cselect")->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(int(m_suite->classChoices.skillClassChoice), 1);
+    sheet = m_windows->window("skillcalc1");
     QVERIFY(sheet && sheet->isVisible());
-    QVERIFY(!m_windows->isLoaded(WindowId::Cselect));
+    QVERIFY(!m_windows->isLoaded("cselect"));
 
     // Its close button leaves the menu open, ready to open the calculator again.
     QTest::mouseClick(sheet->findChild<QPushButton *>("Command4"), Qt::LeftButton);
-    QVERIFY(!m_windows->isLoaded(WindowId::Skillcalc1));
-    QVERIFY(m_windows->isLoaded(WindowId::Main));
+    QVERIFY(!m_windows->isLoaded("skillcalc1"));
+    QVERIFY(m_windows->isLoaded("main"));
     QCoreApplication::processEvents();
     QCOMPARE(m_suite->ends, 0);
     QVERIFY(button("Command3")->isEnabled());
@@ -177,13 +135,13 @@ void MainWindowTest::closingTheMenuLeavesTheChooserUsable()
 {
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
     QVERIFY(mainWindow()->close());
-    FormWindow *chooser = m_windows->window(WindowId::Cselect);
+    FormWindow *chooser = m_windows->window("cselect");
     QVERIFY(chooser && chooser->isVisible());
 
     QTest::mouseClick(chooser->findChild<QRadioButton *>("op(2)"), Qt::LeftButton);
     QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    FormWindow *sheet = m_windows->window(WindowId::Skillcalc3);
+    FormWindow *sheet = m_windows->window("skillcalc3");
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(m_suite->ends, 0);
 
@@ -197,13 +155,13 @@ void MainWindowTest::honorAndColourButtonsOpenTheirToolsLoaded()
 {
     // Their load handlers have run: the rank lists are filled, the colour table is there.
     QTest::mouseClick(button("Command6"), Qt::LeftButton);
-    FormWindow *honor = m_windows->window(WindowId::Honor);
+    FormWindow *honor = m_windows->window("honor");
     QVERIFY(honor && honor->isVisible());
     QCOMPARE(honor->findChild<QComboBox *>("Combo1")->count(), 19);
     QCOMPARE(honor->findChild<QComboBox *>("Combo2")->count(), 19);
 
     QTest::mouseClick(button("Command7"), Qt::LeftButton);
-    FormWindow *txtsm = m_windows->window(WindowId::Txtsm);
+    FormWindow *txtsm = m_windows->window("txtsm");
     QVERIFY(txtsm && txtsm->isVisible());
     QTest::mouseClick(txtsm->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QCOMPARE(txtsm->findChild<QLineEdit *>("Text3")->palette().color(QPalette::Text), QColor(255, 3, 51));
@@ -217,8 +175,8 @@ void MainWindowTest::noticeButtonOnlyShowsItsNotice()
     QCOMPARE(m_suite->messenger.messages.front(),
              (Message{"준비중인 기능입니다. ㄹ;\r\n좋은 아이디어가 있으시면 제작자 블로그에 댓글 남겨주세요.",
                       MessageKind::Information}));
-    for (WindowId id : kAllWindows)
-        QCOMPARE(m_windows->isLoaded(id), id == WindowId::Main);
+    for (const WindowEntry &entry : m_suite->catalogue())
+        QCOMPARE(m_windows->isLoaded(entry.name), entry.name == "main");
     QVERIFY(m_suite->links.opened.isEmpty());
 }
 
@@ -306,10 +264,10 @@ void MainWindowTest::aLinkWithoutBrowserShowsItsAddress()
 void MainWindowTest::closingTheMenuTakesTheCalculatorWithItAndEnds()
 {
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    QVERIFY(m_windows->isLoaded(WindowId::Cdamage));
+    QVERIFY(m_windows->isLoaded("cdamage"));
     QVERIFY(mainWindow()->close());
-    QVERIFY(!m_windows->isLoaded(WindowId::Cdamage));
-    QVERIFY(!m_windows->isLoaded(WindowId::Main));
+    QVERIFY(!m_windows->isLoaded("cdamage"));
+    QVERIFY(!m_windows->isLoaded("main"));
     QCoreApplication::processEvents();
     QCOMPARE(m_suite->ends, 1);
 }
@@ -319,11 +277,11 @@ void MainWindowTest::closingTheMenuLeavesOtherToolsRunning()
     QTest::mouseClick(button("Command6"), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QVERIFY(mainWindow()->close());
-    QVERIFY(!m_windows->isLoaded(WindowId::Cdamage));
-    QVERIFY(m_windows->isLoaded(WindowId::Honor));
+    QVERIFY(!m_windows->isLoaded("cdamage"));
+    QVERIFY(m_windows->isLoaded("honor"));
     QCoreApplication::processEvents();
     QCOMPARE(m_suite->ends, 0);
-    QVERIFY(m_windows->window(WindowId::Honor)->close());
+    QVERIFY(m_windows->window("honor")->close());
     QCoreApplication::processEvents();
     QCOMPARE(m_suite->ends, 1);
 }
@@ -331,46 +289,46 @@ void MainWindowTest::closingTheMenuLeavesOtherToolsRunning()
 void MainWindowTest::otherDamageToolsOpenAfreshAndClose_data()
 {
     QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<WindowId>("tool");
+    QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("defaultText");
     QTest::addColumn<QString>("closeButton");
     // clang-format off
-    QTest::newRow("absorb") << "Command2" << WindowId::Absorb << "Text1" << "1000" << "Command2";
-    QTest::newRow("combocalc") << "Command5" << WindowId::Combocalc << "Text37" << "30" << "Command3";
-    QTest::newRow("m_penalty") << "Command8" << WindowId::MPenalty << "Text1" << "1500" << "Command2";
+    QTest::newRow("absorb") << "Command2" << "absorb" << "Text1" << "1000" << "Command2";
+    QTest::newRow("combocalc") << "Command5" << "combocalc" << "Text37" << "30" << "Command3";
+    QTest::newRow("m_penalty") << "Command8" << "m_penalty" << "Text1" << "1500" << "Command2";
     // clang-format on
 }
 
 void MainWindowTest::otherDamageToolsOpenAfreshAndClose()
 {
     QFETCH(QString, menuButton);
-    QFETCH(WindowId, tool);
+    QFETCH(QString, tool);
     QFETCH(QString, box);
     QFETCH(QString, defaultText);
     QFETCH(QString, closeButton);
 
     QTest::mouseClick(button(qPrintable(menuButton)), Qt::LeftButton);
-    QPointer<FormWindow> first = m_windows->window(tool);
+    QPointer<FormWindow> first = m_windows->window(testing::nameOf(tool));
     QVERIFY(first && first->isVisible());
-    QCOMPARE(first->objectName(), toQString(windowName(tool)));
+    QCOMPARE(first->objectName(), tool);
     first->findChild<QLineEdit *>(box)->setText(QStringLiteral("77"));
 
     QTest::mouseClick(button(qPrintable(menuButton)), Qt::LeftButton);
-    FormWindow *second = m_windows->window(tool);
+    FormWindow *second = m_windows->window(testing::nameOf(tool));
     QVERIFY(second && second != first && second->isVisible());
     QCOMPARE(second->findChild<QLineEdit *>(box)->text(), defaultText);
 
     QTest::mouseClick(second->findChild<QPushButton *>(closeButton), Qt::LeftButton);
-    QVERIFY(!m_windows->isLoaded(tool));
-    QVERIFY(m_windows->isLoaded(WindowId::Main));
+    QVERIFY(!m_windows->isLoaded(testing::nameOf(tool)));
+    QVERIFY(m_windows->isLoaded("main"));
     QCOMPARE(m_suite->ends, 0);
 }
 
 void MainWindowTest::penaltyPrintsTheConfiguredArticle()
 {
     QTest::mouseClick(button("Command8"), Qt::LeftButton);
-    FormWindow *penalty = m_windows->window(WindowId::MPenalty);
+    FormWindow *penalty = m_windows->window("m_penalty");
     QVERIFY(penalty != nullptr);
     QTest::mouseClick(penalty->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     const QStringList shown = penalty->findChild<QPlainTextEdit *>("Text2")->toPlainText().split(QLatin1Char('\n'));
@@ -383,11 +341,28 @@ void MainWindowTest::closingTheMenuTakesOnlyTheAbsorbCalculatorOfTheOthers()
     for (const char *name : {"Command2", "Command5", "Command8"})
         QTest::mouseClick(button(name), Qt::LeftButton);
     QVERIFY(mainWindow()->close());
-    QVERIFY(!m_windows->isLoaded(WindowId::Absorb));
-    QVERIFY(m_windows->isLoaded(WindowId::Combocalc));
-    QVERIFY(m_windows->isLoaded(WindowId::MPenalty));
+    QVERIFY(!m_windows->isLoaded("absorb"));
+    QVERIFY(m_windows->isLoaded("combocalc"));
+    QVERIFY(m_windows->isLoaded("m_penalty"));
     QCoreApplication::processEvents();
     QCOMPARE(m_suite->ends, 0);
+}
+
+void MainWindowTest::closingTheMenuUnloadsItsListInOrder()
+{
+    // The menu's unload handler as the catalogue gives it its list: absorb, cdamage and the six
+    // skill sheets, in that order, and nothing else.
+    testing::RecordingLinks links;
+    ClassChoices choices;
+    testing::BuiltWindow menu(
+        [&](testing::BuiltWindow &built) {
+            return suiteCatalogue({built.messages, links, testing::kTestAddresses, choices});
+        },
+        "main");
+    menu->unloadHandler();
+    QCOMPARE(menu.windows.calls,
+             (QStringList{"unload absorb", "unload cdamage", "unload skillcalc1", "unload skillcalc2",
+                          "unload skillcalc3", "unload skillcalc4", "unload skillcalc5", "unload skillcalc6"}));
 }
 
 VANTOR_WINDOW_TEST_MAIN(MainWindowTest)

@@ -4,23 +4,22 @@
 // VANTOR_MONKEY_SEED picks the seed (a failure prints it, with the events that led there) and
 // VANTOR_MONKEY_EVENTS the number of events: VANTOR_MONKEY_SEED=7 VANTOR_MONKEY_EVENTS=200000
 // ./build/dev/shell/tests/monkey_test replays or lengthens a run.
-#include "common/class_chooser_forms.h"
 #include "common/clickable_label.h"
 #include "common/form_window.h"
 #include "common/qt_text.h"
 #include "common/tests/ui_test_support.h"
-#include "damage/hp_absorb.h"
-#include "damage/level_penalty.h"
-#include "damage/rotation.h"
-#include "damage/skill_damage.h"
-#include "honor/honor_rank.h"
+#include "common/tests/window_test.h"
+#include "damage/tests/damage_messages.h"
+#include "honor/tests/honor_cases.h"
 #include "shell/link_launch.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 #include "shell/tests/suite_test_support.h"
-#include "skillcost/skillcost_forms.h"
+#include "skillcost/skillcost_tables.h"
+#include "skillcost/tests/skillcost_messages.h"
 #include "stats/stat_sheet.h"
-#include "stats/stats_forms.h"
-#include "textcolor/chat_colours.h"
+#include "stats/stats_tables.h"
+#include "stats/tests/stats_messages.h"
+#include "textcolor/tests/colour_number_cases.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -50,51 +49,43 @@ constexpr std::uint64_t kDefaultSeed = 14;
 // Enough to reach every window many times over and still quick under the sanitizers.
 constexpr int kDefaultEvents = 20'000;
 
-// The tools whose calculate button reads its input boxes and writes only its result box.
-bool isCalculator(WindowId id)
+// A window as the catalogue names it.
+using WindowName = std::string_view;
+
+// Whether typing into one of the window's input boxes may change another: only on a stat sheet,
+// whose rules write other boxes. Every other tool's calculate button reads its input boxes and
+// writes only its result box.
+bool boxesWriteEachOther(WindowName id)
 {
-    switch (id) {
-    case WindowId::Cdamage:
-    case WindowId::MPenalty:
-    case WindowId::Absorb:
-    case WindowId::Combocalc:
-    case WindowId::Honor:
-    case WindowId::Txtsm:
-        return true;
-    default:
-        return false;
-    }
+    return std::ranges::any_of(kAllClasses, [id](CharacterClass c) { return statSheetName(c) == id; });
 }
 
-using Messages = QHash<QString, MessageKind>;
-
-// Every message a window may show, from the calculations and windows themselves, with its icon:
-// rejected input an error, hints and notices information.
-std::map<WindowId, Messages> messagesByWindow()
+// Every message a window may show, with its icon: rejected input an error, hints and notices
+// information. Each tool folder's tests give its windows'; the menu's are the shell's.
+testing::MessagesByWindow messagesByWindow()
 {
-    std::map<WindowId, Messages> allowed;
-    auto add = [&](WindowId id, const auto &texts, MessageKind kind = MessageKind::Error) {
-        for (const auto &text : texts)
-            allowed[id].insert(toQString(text), kind);
-    };
-    add(WindowId::Main,
-        std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
-                   linkNotOpenedMessage(kTestAddresses.guildCafe)},
-        MessageKind::Information);
-    add(WindowId::Cdamage, skillDamageMessages());
-    add(WindowId::MPenalty, levelPenaltyMessages());
-    add(WindowId::Absorb, hpAbsorbMessages());
-    add(WindowId::Combocalc, rotationMessages());
-    add(WindowId::Cselect, std::array{kChooserHint}, MessageKind::Information);
-    add(WindowId::Cselect2, std::array{kChooserHint}, MessageKind::Information);
-    for (CharacterClass c : kAllClasses) {
-        allowed[skillSheetWindow(c)];  // the skill sheets show no message
-        for (std::size_t b = 0; b < kSheetBoxCount; ++b)
-            add(sheetWindow(c), std::array{belowZeroMessage(static_cast<SheetBox>(b))});
-    }
-    add(WindowId::Honor, honorMessages(kHonorTables));
-    add(WindowId::Txtsm, colourNumberMessages());
+    testing::MessagesByWindow allowed;
+    for (testing::MessagesByWindow folder :
+         {testing::damageMessages(), testing::skillCostMessages(), testing::statMessages(), testing::honorMessages(),
+          testing::textColourMessages()})
+        allowed.merge(folder);
+    allowed["main"].add(std::array{std::string(kNoticeText), linkNotOpenedMessage(kTestAddresses.makerBlog),
+                                   linkNotOpenedMessage(kTestAddresses.guildCafe)},
+                        MessageKind::Information);
     return allowed;
+}
+
+// Whether the message is one of those, with its icon.
+bool isOneOf(const std::vector<const testing::WindowMessages *> &allowed, const QString &text, MessageKind kind)
+{
+    return std::ranges::any_of(allowed, [&](const testing::WindowMessages *messages) {
+        const auto found = messages->texts.constFind(text);
+        if (found != messages->texts.constEnd())
+            return found.value() == kind;
+        return kind == MessageKind::Error
+            && std::ranges::any_of(messages->shapes,
+                                   [&text](const QRegularExpression &shape) { return shape.match(text).hasMatch(); });
+    });
 }
 
 // The controls of one window instance: those the monkey plays on, and the boxes it watches.
@@ -102,10 +93,10 @@ struct Controls {
     QPointer<FormWindow> window;
     QList<QWidget *> targets;
     QList<QWidget *> watched;
-    QList<QWidget *> inputs;  // a calculator's input boxes
+    QList<QWidget *> inputs;  // input boxes that no other box's typing may change
 };
 
-Controls controlsOf(WindowId id, FormWindow *window)
+Controls controlsOf(WindowName id, FormWindow *window)
 {
     Controls controls{.window = window};
     for (QWidget *control : window->findChildren<QWidget *>()) {
@@ -121,14 +112,14 @@ Controls controlsOf(WindowId id, FormWindow *window)
             controls.watched << control;
         // The colour preview box is written by its show button, as a result box is.
         const bool result = qobject_cast<QPlainTextEdit *>(control)
-            || (id == WindowId::Txtsm && control->objectName() == QLatin1String("Text3"));
-        if (isCalculator(id) && box && !result)
+            || (id == "txtsm" && control->objectName() == QLatin1String("Text3"));
+        if (!boxesWriteEachOther(id) && box && !result)
             controls.inputs << control;
     }
     return controls;
 }
 
-using Snapshot = std::map<WindowId, std::pair<QPointer<FormWindow>, QStringList>>;
+using Snapshot = std::map<WindowName, std::pair<QPointer<FormWindow>, QStringList>>;
 
 class Monkey {
 public:
@@ -143,23 +134,23 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             --m_open;
         };
-        m_windows->show(WindowId::Main);
+        m_windows->show("main");
         noteReached();
     }
 
     // One random event, or the first of a visit to a window not reached yet. False on a fault.
     bool step()
     {
-        const std::vector<WindowId> shown = shownWindows();
+        const std::vector<WindowName> shown = shownWindows();
         if (shown.empty())
             return restart();
         // Now and then the monkey heads for a window it has not seen, through the menu.
-        if (m_windows->isLoaded(WindowId::Main) && m_reached.size() < kAllWindows.size() && chance(0.02))
+        if (m_windows->isLoaded("main") && m_reached.size() < catalogue().size() && chance(0.02))
             return visitUnreached();
-        const WindowId id = shown[pick(shown.size())];
+        const WindowName id = shown[pick(shown.size())];
         FormWindow *window = m_windows->window(id);
         // Without the menu the session winds down: its windows are closed one by one.
-        const double closeChance = m_windows->isLoaded(WindowId::Main) ? 0.002 : 0.05;
+        const double closeChance = m_windows->isLoaded("main") ? 0.002 : 0.05;
         if (chance(closeChance))
             return play(id, nullptr, QStringLiteral("close box"), [window] { window->close(); });
         const Controls &controls = controlsFor(id);
@@ -172,14 +163,14 @@ public:
     // Closes every window by its close box; the last one ends the program.
     bool closeAll()
     {
-        for (WindowId id : shownWindows()) {
+        for (WindowName id : shownWindows()) {
             if (FormWindow *window = m_windows->window(id);
                 window && !play(id, nullptr, QStringLiteral("close box"), [window] { window->close(); }))
                 return false;
         }
-        for (WindowId id : kAllWindows) {
-            if (m_windows->isLoaded(id))
-                return fail(QStringLiteral("%1 is still loaded, hidden").arg(toQString(windowName(id))));
+        for (const WindowEntry &entry : catalogue()) {
+            if (const WindowName id = entry.name; m_windows->isLoaded(id))
+                return fail(QStringLiteral("%1 is still loaded, hidden").arg(toQString(id)));
         }
         if (m_ends != 1)
             return fail(QStringLiteral("closing the last window ended the program %1 times").arg(m_ends));
@@ -193,8 +184,8 @@ public:
     std::pair<qsizetype, qsizetype> distinctMessages() const
     {
         QSet<QString> all;
-        for (const auto &[id, texts] : m_allowed) {
-            for (const QString &text : texts.keys())
+        for (const auto &[id, messages] : m_allowed) {
+            for (const QString &text : messages.texts.keys())
                 all.insert(text);
         }
         QSet<QString> shown;
@@ -206,11 +197,22 @@ public:
     QStringList reached() const
     {
         QStringList names;
-        for (WindowId id : m_reached)
-            names << toQString(windowName(id));
+        for (WindowName id : m_reached)
+            names << toQString(id);
         return names;
     }
     std::size_t reachedCount() const { return m_reached.size(); }
+    std::size_t windowCount() const { return catalogue().size(); }
+    // The windows whose own messages no folder's tests give.
+    QStringList withoutMessages() const
+    {
+        QStringList names;
+        for (const WindowEntry &entry : catalogue()) {
+            if (!m_allowed.contains(entry.name))
+                names << toQString(entry.name);
+        }
+        return names;
+    }
     QString failure() const
     {
         return m_failure + QStringLiteral("\nlast events:\n  ")
@@ -218,6 +220,7 @@ public:
     }
 
 private:
+    const WindowCatalogue &catalogue() const { return m_windows->catalogue(); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random); }
 
@@ -227,23 +230,23 @@ private:
         return false;
     }
 
-    std::vector<WindowId> shownWindows() const
+    std::vector<WindowName> shownWindows() const
     {
-        std::vector<WindowId> shown;
-        for (WindowId id : kAllWindows) {
-            if (FormWindow *window = m_windows->window(id); window && window->isVisible())
-                shown.push_back(id);
+        std::vector<WindowName> shown;
+        for (const WindowEntry &entry : catalogue()) {
+            if (FormWindow *window = m_windows->window(entry.name); window && window->isVisible())
+                shown.push_back(entry.name);
         }
         return shown;
     }
 
     void noteReached()
     {
-        for (WindowId id : shownWindows())
+        for (WindowName id : shownWindows())
             m_reached.insert(id);
     }
 
-    const Controls &controlsFor(WindowId id)
+    const Controls &controlsFor(WindowName id)
     {
         Controls &controls = m_controls[id];
         if (controls.window != m_windows->window(id))
@@ -259,7 +262,7 @@ private:
         m_ends = 0;
         ++m_sessions;
         m_lastSeen.reset();
-        m_windows->show(WindowId::Main);
+        m_windows->show("main");
         noteReached();
         return true;
     }
@@ -268,33 +271,33 @@ private:
     // class in the chooser and its OK button.
     bool visitUnreached()
     {
-        WindowId goal = WindowId::Main;
-        for (WindowId id : kAllWindows) {
-            if (!m_reached.contains(id)) {
-                goal = id;
+        WindowName goal = "main";
+        for (const WindowEntry &entry : catalogue()) {
+            if (!m_reached.contains(entry.name)) {
+                goal = entry.name;
                 break;
             }
         }
         for (CharacterClass c : kAllClasses) {
-            const auto chooseClass = [&](WindowId chooser) {
-                const char *menuButton = chooser == WindowId::Cselect ? "Command3" : "Command4";
-                return clickIn(WindowId::Main, menuButton)
+            const auto chooseClass = [&](WindowName chooser) {
+                const char *menuButton = chooser == "cselect" ? "Command3" : "Command4";
+                return clickIn("main", menuButton)
                     && clickIn(chooser, qPrintable(QStringLiteral("op(%1)").arg(int(c) - 1)))
                     && clickIn(chooser, "Command1");
             };
-            if (goal == skillSheetWindow(c))
-                return chooseClass(WindowId::Cselect);
-            if (goal == sheetWindow(c))
-                return chooseClass(WindowId::Cselect2);
+            if (goal == skillSheetName(c))
+                return chooseClass("cselect");
+            if (goal == statSheetName(c))
+                return chooseClass("cselect2");
         }
         for (const MenuEntry &entry : kMenuEntries) {
             if (entry.target == goal)
-                return clickIn(WindowId::Main, entry.button.data());
+                return clickIn("main", entry.button.data());
         }
         return true;
     }
 
-    bool clickIn(WindowId id, const char *name)
+    bool clickIn(WindowName id, const char *name)
     {
         FormWindow *window = m_windows->window(id);
         if (window == nullptr || !window->isVisible())
@@ -305,7 +308,7 @@ private:
     }
 
     // A random player action on the control, by its kind.
-    bool playOn(WindowId id, QWidget *control)
+    bool playOn(WindowName id, QWidget *control)
     {
         if (auto *list = qobject_cast<QComboBox *>(control)) {
             if (list->isEditable() && chance(0.5))
@@ -393,7 +396,7 @@ private:
 
     // Keystrokes into a box: characters, a number over what it held, Enter, a paste of a long or
     // odd text, or emptying it.
-    bool typeInto(WindowId id, QWidget *control, QWidget *box)
+    bool typeInto(WindowName id, QWidget *control, QWidget *box)
     {
         switch (pick(7)) {
         case 0:
@@ -443,7 +446,8 @@ private:
     Snapshot snapshot()
     {
         Snapshot shot;
-        for (WindowId id : kAllWindows) {
+        for (const WindowEntry &entry : catalogue()) {
+            const WindowName id = entry.name;
             if (!m_windows->isLoaded(id))
                 continue;
             QStringList states;
@@ -455,11 +459,11 @@ private:
     }
 
     // Runs one event on a window and checks what it did.
-    bool play(WindowId id, QWidget *control, const QString &what, const std::function<void()> &action)
+    bool play(WindowName id, QWidget *control, const QString &what, const std::function<void()> &action)
     {
         ++m_events;
         const QString name = control ? control->objectName() : QString();
-        m_log.push_back(QStringLiteral("%1 %2 %3: %4").arg(m_events).arg(toQString(windowName(id)), name, what));
+        m_log.push_back(QStringLiteral("%1 %2 %3: %4").arg(m_events).arg(toQString(id), name, what));
         if (m_log.size() > 12)
             m_log.pop_front();
 
@@ -493,12 +497,12 @@ private:
         // a calculator typed into (its buttons may set them: the rotation's "0" does).
         const Snapshot after = snapshot();
         m_lastSeen = after;
-        Messages allowed = m_allowed[id];
+        std::vector<const testing::WindowMessages *> allowed{&m_allowed.at(std::string(id))};
         for (const auto &[other, state] : after) {
             const auto earlier = before.find(other);
             const bool same = earlier != before.end() && earlier->second.first == state.first;
             if (!same) {
-                allowed.insert(m_allowed[other]);  // newly opened: its load handler may speak
+                allowed.push_back(&m_allowed.at(std::string(other)));  // newly opened: its load handler may speak
                 continue;
             }
             const QList<QWidget *> &watched = m_controls[other].watched;
@@ -507,8 +511,8 @@ private:
                     continue;
                 if (other != id)
                     return fail(QStringLiteral("%1 %2 changed from \"%3\" to \"%4\"")
-                                    .arg(toQString(windowName(other)), watched[i]->objectName(),
-                                         earlier->second.second[i].left(40), state.second[i].left(40)));
+                                    .arg(toQString(other), watched[i]->objectName(), earlier->second.second[i].left(40),
+                                         state.second[i].left(40)));
                 if (intoBox && watched[i] != control && m_controls[other].inputs.contains(watched[i]))
                     return fail(QStringLiteral("input box %1 changed from \"%2\" to \"%3\"")
                                     .arg(watched[i]->objectName(), earlier->second.second[i].left(40),
@@ -518,13 +522,13 @@ private:
         for (std::size_t i = messagesBefore; i < m_messenger.messages.size(); ++i) {
             const QString text = toQString(m_messenger.messages[i].text);
             const MessageKind kind = m_messenger.messages[i].kind;
-            if (!allowed.contains(text))
-                return fail(QStringLiteral("a message not of %1: \"%2\"").arg(toQString(windowName(id)), text));
-            if (allowed.value(text) != kind)
-                return fail(QStringLiteral("a message with the other icon: \"%1\"").arg(text));
+            if (!isOneOf(allowed, text, kind))
+                return fail(
+                    QStringLiteral("a message not of %1, or with the other icon: \"%2\"").arg(toQString(id), text));
         }
 
-        const bool anyLoaded = std::ranges::any_of(kAllWindows, [this](WindowId w) { return m_windows->isLoaded(w); });
+        const bool anyLoaded = std::ranges::any_of(
+            catalogue(), [this](const WindowEntry &entry) { return m_windows->isLoaded(entry.name); });
         if (anyLoaded && m_ends != endsBefore)
             return fail(QStringLiteral("the program ended with windows still loaded"));
         if (!anyLoaded && m_ends != endsBefore + 1)
@@ -534,16 +538,16 @@ private:
     }
 
     std::mt19937_64 m_random;
-    std::map<WindowId, Messages> m_allowed;
-    testing::SuiteFixture m_suite{kTestAddresses};
+    testing::MessagesByWindow m_allowed;
+    testing::SuiteFixture m_suite{{.addresses = kTestAddresses}};
     testing::RecordingMessenger &m_messenger = m_suite.messenger;
     testing::RecordingLinks &m_links = m_suite.links;
     WindowManager *m_windows = &m_suite.windows();
     int &m_ends = m_suite.ends;
     int m_open = 0;
     int m_mostOpen = 0;
-    std::map<WindowId, Controls> m_controls;
-    std::set<WindowId> m_reached;
+    std::map<WindowName, Controls> m_controls;
+    std::set<WindowName> m_reached;
     std::optional<Snapshot> m_lastSeen;
     std::deque<QString> m_log;
     QString m_failure;
@@ -582,15 +586,12 @@ void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public testing::WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { g_defaultHandler = qInstallMessageHandler(quietRaise); }
     void randomEventsBreakNothing_data();
     void randomEventsBreakNothing();
-
-private:
-    testing::ModalWatchdog m_watchdog;
 };
 
 void MonkeyTest::randomEventsBreakNothing_data()
@@ -609,6 +610,7 @@ void MonkeyTest::randomEventsBreakNothing()
     clock.start();
     {
         Monkey monkey(seed);
+        QVERIFY2(monkey.withoutMessages().isEmpty(), qPrintable(monkey.withoutMessages().join(QLatin1Char(' '))));
         const auto where = [&] { return QStringLiteral("seed %1 ").arg(seed) + monkey.failure(); };
         while (monkey.events() < events)
             QVERIFY2(monkey.step(), qPrintable(where()));
@@ -621,11 +623,10 @@ void MonkeyTest::randomEventsBreakNothing()
               static_cast<long long>(monkey.links()), monkey.reachedCount(),
               qPrintable(monkey.reached().join(QLatin1Char(' '))));
         QVERIFY2(
-            monkey.reachedCount() == kAllWindows.size(),
+            monkey.reachedCount() == monkey.windowCount(),
             qPrintable(
                 QStringLiteral("seed %1 reached only: %2").arg(seed).arg(monkey.reached().join(QLatin1Char(' ')))));
     }
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
 }
 
 VANTOR_WINDOW_TEST_MAIN(MonkeyTest)

@@ -5,6 +5,7 @@
 #include "common/form_controls.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "shell/tests/suite_test_support.h"
 
 #include <QGroupBox>
@@ -18,9 +19,8 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(vantor::WindowId)
-
 using namespace vantor;
+using testing::nameOf;
 
 namespace {
 
@@ -81,56 +81,36 @@ std::pair<int, int> inkColumns(FormTextBox *box)
 
 }  // namespace
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public testing::SuiteTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void theScreenIsTheOneDescribed();
-    void everyWindowOpensInsideTheScreen_data() { everyWindow(); }
+    void everyWindowOpensInsideTheScreen_data() { testing::addEveryWindowRows("windowName"); }
     void everyWindowOpensInsideTheScreen();
-    void everyControlOfALargeWindowScrollsIntoView_data() { everyWindow(); }
+    void everyControlOfALargeWindowScrollsIntoView_data() { testing::addEveryWindowRows("windowName"); }
     void everyControlOfALargeWindowScrollsIntoView();
-    void everyDesignTextShowsWhole_data() { everyWindow(); }
+    void everyDesignTextShowsWhole_data() { testing::addEveryWindowRows("windowName"); }
     void everyDesignTextShowsWhole();
-    void whereTheDesktopPlacesWindowsALargeOneMayBeResized_data() { everyWindow(); }
+    void whereTheDesktopPlacesWindowsALargeOneMayBeResized_data() { testing::addEveryWindowRows("windowName"); }
     void whereTheDesktopPlacesWindowsALargeOneMayBeResized();
 
 private:
-    static void everyWindow();
-    FormWindow *open(WindowId id);
+    FormWindow *open(const QString &window);
     // Whether the window's table, in its frame, fits the screen's free area.
     static bool fits(const FormWindow *window);
-
-    std::unique_ptr<testing::SuiteFixture> m_suite;
-    testing::ModalWatchdog m_watchdog;
 };
 
 void ScreenFitTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>();
     // As in the program, the menu is on the screen before any tool opens.
-    m_suite->windows().show(WindowId::Main);
-    QVERIFY(QTest::qWaitForWindowExposed(m_suite->window(WindowId::Main)));
+    QVERIFY(startSuite().showMenu());
 }
 
-void ScreenFitTest::cleanup()
+FormWindow *ScreenFitTest::open(const QString &name)
 {
-    m_suite.reset();
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
-}
-
-void ScreenFitTest::everyWindow()
-{
-    QTest::addColumn<WindowId>("id");
-    for (WindowId id : kAllWindows)
-        QTest::newRow(windowName(id).data()) << id;
-}
-
-FormWindow *ScreenFitTest::open(WindowId id)
-{
-    m_suite->windows().show(id);
-    FormWindow *window = m_suite->window(id);
+    m_suite->windows().show(nameOf(name));
+    FormWindow *window = m_suite->window(nameOf(name));
     if (window != nullptr && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -160,8 +140,8 @@ void ScreenFitTest::theScreenIsTheOneDescribed()
 
 void ScreenFitTest::everyWindowOpensInsideTheScreen()
 {
-    QFETCH(WindowId, id);
-    FormWindow *window = open(id);
+    QFETCH(QString, windowName);
+    FormWindow *window = open(windowName);
     QVERIFY(window != nullptr);
     const QRect area = window->screen()->availableGeometry();
     QVERIFY2(area.contains(window->frameGeometry()),
@@ -201,8 +181,8 @@ void ScreenFitTest::everyWindowOpensInsideTheScreen()
 
 void ScreenFitTest::everyControlOfALargeWindowScrollsIntoView()
 {
-    QFETCH(WindowId, id);
-    FormWindow *window = open(id);
+    QFETCH(QString, windowName);
+    FormWindow *window = open(windowName);
     QVERIFY(window != nullptr);
     QScrollArea *scroller = window->scrollArea();
     if (scroller == nullptr)
@@ -251,8 +231,8 @@ void ScreenFitTest::everyControlOfALargeWindowScrollsIntoView()
 
 void ScreenFitTest::everyDesignTextShowsWhole()
 {
-    QFETCH(WindowId, id);
-    FormWindow *window = open(id);
+    QFETCH(QString, windowName);
+    FormWindow *window = open(windowName);
     QVERIFY(window != nullptr);
     // No blinking cursor in the pictures.
     if (QWidget *focused = window->focusWidget())
@@ -295,13 +275,10 @@ void ScreenFitTest::everyDesignTextShowsWhole()
 
 void ScreenFitTest::whereTheDesktopPlacesWindowsALargeOneMayBeResized()
 {
-    QFETCH(WindowId, id);
+    QFETCH(QString, windowName);
     // As under a Wayland compositor, which places every window itself.
-    m_suite = std::make_unique<testing::SuiteFixture>(builtInAddresses(), nullptr,
-                                                      Desktop{.windowSystem = WindowSystem::PlacesItself});
-    m_suite->windows().show(WindowId::Main);
-    QVERIFY(QTest::qWaitForWindowExposed(m_suite->window(WindowId::Main)));
-    FormWindow *window = open(id);
+    QVERIFY(startSuite({.desktop = Desktop{.windowSystem = WindowSystem::PlacesItself}}).showMenu());
+    FormWindow *window = open(windowName);
     QVERIFY(window != nullptr);
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
     if (window->windowFlags() & Qt::WindowMaximizeButtonHint)

@@ -1,8 +1,7 @@
 // The shell's tables and the rules for which addresses reach a browser, and how.
-#include "common/window_id.h"
 #include "shell/addresses.h"
 #include "shell/link_launch.h"
-#include "shell/main_forms.h"
+#include "shell/main_table.h"
 
 #include <QProcess>
 #include <QTest>
@@ -16,7 +15,6 @@ using namespace vantor;
 class ShellDataTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyWindowHasItsOwnName();
     void everyToolButtonUnloadsItsOwnTarget();
     void webAddresses_data();
     void webAddresses();
@@ -24,17 +22,6 @@ private slots:
     void windowsLaunchesExplorerWithTheQuotedAddress_data();
     void windowsLaunchesExplorerWithTheQuotedAddress();
 };
-
-void ShellDataTest::everyWindowHasItsOwnName()
-{
-    std::set<std::string_view> names;
-    for (WindowId id : kAllWindows)
-        names.insert(windowName(id));
-    QCOMPARE(names.size(), std::size_t(21));
-    QCOMPARE(windowName(WindowId::MPenalty), std::string_view("m_penalty"));
-    QCOMPARE(windowName(WindowId::Statcalc6), std::string_view("statcalc6"));
-    QCOMPARE(windowName(WindowId::Txtsm), std::string_view("txtsm"));
-}
 
 void ShellDataTest::everyToolButtonUnloadsItsOwnTarget()
 {

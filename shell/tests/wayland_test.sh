@@ -48,7 +48,9 @@ XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland VANTOR_
     timeout 90 "$driver"
 
 # Every toplevel of every client as weston logged the requests it received: its title, app id
-# and last size limits, once per toplevel (an id is reused after its destroy).
+# and last size limits, once per toplevel (an id is reused after its destroy). A request reads
+# "client 0x55d0c8 rq xdg_toplevel@15.set_title(...)" in weston 10 (Debian 12), and with the
+# client's process between in weston 14 (Debian 13): "client 0x55d0c8 (PID 6551) rq ...".
 toplevels=$runtime/toplevels.tsv
 awk '
 function flush(key) {
@@ -61,7 +63,7 @@ function argument(text, request) {
     sub("\"?\\)$", "", text)
     return text
 }
-match($0, /client [^ ]+ rq xdg_toplevel@[0-9]+\./) {
+match($0, /client [^ ]+ (\(PID [0-9]+\) )?rq xdg_toplevel@[0-9]+\./) {
     key = substr($0, RSTART, RLENGTH)
     request = substr($0, RSTART + RLENGTH)
     if (request ~ /^set_title\(/) title[key] = argument(request, "set_title")

@@ -1,5 +1,6 @@
 // The window lifecycle on small stand-in windows: single instances, fresh reloads, the end.
 #include "common/form_window.h"
+#include "common/window_catalogue.h"
 #include "shell/window_manager.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 
 #include <array>
 #include <memory>
-
-Q_DECLARE_METATYPE(vantor::WindowId)
 
 using namespace vantor;
 
@@ -52,11 +51,9 @@ class ChooserStandIn : public FormWindow {
 public:
     ChooserStandIn(const WindowTable &table, Windows &windows) : FormWindow(table)
     {
-        connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, [this, &windows] {
-            windows.load(WindowId::Statcalc3);
-            windows.show(WindowId::Statcalc3);
-            hide();
-            windows.unload(WindowId::Cselect2);
+        connect(form().get<QPushButton>("Command1"), &QPushButton::clicked, this, [&windows] {
+            windows.show("statcalc3");
+            windows.unload("cselect2");
         });
     }
 };
@@ -117,24 +114,43 @@ private slots:
 private:
     Log m_log;
     int m_ends = 0;
+    // The stand-ins' catalogue: main, honor (whose click reopens it), cselect2 (whose click opens
+    // statcalc3) and statcalc3.
+    WindowCatalogue standIns();
+
     LateFramingDesktop m_desktop;
     std::unique_ptr<WindowManager> m_windows;
 };
+
+WindowCatalogue WindowManagerTest::standIns()
+{
+    const auto standIn = [this](std::function<void()> onClick = [] {}) {
+        return [this, onClick](const WindowTable &table, Windows &) -> FormWindow * {
+            return new StandIn(table, m_log, onClick);
+        };
+    };
+    return {
+        {.name = "main", .table = [] { return HeldTable(kMainStandIn); }, .make = standIn()},
+        // Like a menu button for its own window: unload it, then open it again, in one click.
+        {.name = "honor", .table = [] { return HeldTable(kHonorStandIn); }, .make = standIn([this] {
+                                                                                m_windows->unload("honor");
+                                                                                m_windows->show("honor");
+                                                                            })},
+        {.name = "cselect2",
+         .table = [] { return HeldTable(kCselect2StandIn); },
+         .make = [](const WindowTable &table, Windows &windows) -> FormWindow * {
+             return new ChooserStandIn(table, windows);
+         }},
+        {.name = "statcalc3", .table = [] { return HeldTable(kStatcalc3StandIn); }, .make = standIn()},
+    };
+}
 
 void WindowManagerTest::init()
 {
     m_log = {};
     m_ends = 0;
     m_desktop = {};
-    m_windows = std::make_unique<WindowManager>([this] { ++m_ends; });
-    m_windows->registerWindow(WindowId::Main, [this] { return new StandIn(kMainStandIn, m_log, [] {}); });
-    m_windows->registerWindow(WindowId::Honor, [this] {
-        // Like a menu button for its own window: unload it, then open it again, in one click.
-        return new StandIn(kHonorStandIn, m_log, [this] {
-            m_windows->unload(WindowId::Honor);
-            m_windows->show(WindowId::Honor);
-        });
-    });
+    m_windows = std::make_unique<WindowManager>(standIns(), [this] { ++m_ends; });
 }
 
 void WindowManagerTest::cleanup()
@@ -145,26 +161,26 @@ void WindowManagerTest::cleanup()
 
 void WindowManagerTest::loadBuildsOnceAndStaysHidden()
 {
-    m_windows->load(WindowId::Honor);
-    m_windows->load(WindowId::Honor);
+    m_windows->load("honor");
+    m_windows->load("honor");
     QCOMPARE(m_log.built, 1);
     QCOMPARE(m_log.loadHandlers, 1);
-    QVERIFY(m_windows->isLoaded(WindowId::Honor));
-    QVERIFY(m_windows->window(WindowId::Honor)->isHidden());
-    QCOMPARE(m_windows->window(WindowId::Honor)->objectName(), QStringLiteral("honor"));
+    QVERIFY(m_windows->isLoaded("honor"));
+    QVERIFY(m_windows->window("honor")->isHidden());
+    QCOMPARE(m_windows->window("honor")->objectName(), QStringLiteral("honor"));
 }
 
 void WindowManagerTest::firstShowCentresLaterShowsOnlyRaise()
 {
-    m_windows->show(WindowId::Honor);
-    FormWindow *window = m_windows->window(WindowId::Honor);
+    m_windows->show("honor");
+    FormWindow *window = m_windows->window("honor");
     QVERIFY(window->isVisible());
     const QRect available = window->screen()->availableGeometry();
     QCOMPARE(window->geometry().center(),
              QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), available).center());
 
     window->move(3, 4);
-    m_windows->show(WindowId::Honor);
+    m_windows->show("honor");
     QCOMPARE(window->pos(), QPoint(3, 4));
     QCOMPARE(m_log.built, 1);
 }
@@ -185,10 +201,10 @@ void WindowManagerTest::aFrameToldAfterTheShowCentresTheWindowOnce()
     QFETCH(bool, toldLate);
     QFETCH(bool, placedAgain);
     m_windows = std::make_unique<WindowManager>(
-        [] {}, Desktop{.frameOf = [this](const QWidget &window) { return m_desktop.frameGeometry(window); }});
-    m_windows->registerWindow(WindowId::Main, [this] { return new StandIn(kMainStandIn, m_log, [] {}); });
-    m_windows->show(WindowId::Main);
-    FormWindow *window = m_windows->window(WindowId::Main);
+        standIns(), [] {},
+        Desktop{.frameOf = [this](const QWidget &window) { return m_desktop.frameGeometry(window); }});
+    m_windows->show("main");
+    FormWindow *window = m_windows->window("main");
     window->move(window->pos() + playerMove);
     if (toldLate)
         QTest::qWait(static_cast<int>(kFrameWait.count()) + 200);
@@ -213,15 +229,15 @@ void WindowManagerTest::aFrameToldAfterTheShowCentresTheWindowOnce()
 
 void WindowManagerTest::unloadForgetsAtOnceSoTheNextLoadIsFresh()
 {
-    m_windows->show(WindowId::Honor);
-    QPointer<FormWindow> old = m_windows->window(WindowId::Honor);
+    m_windows->show("honor");
+    QPointer<FormWindow> old = m_windows->window("honor");
     old->move(3, 4);
-    m_windows->unload(WindowId::Honor);
-    QVERIFY(!m_windows->isLoaded(WindowId::Honor));
+    m_windows->unload("honor");
+    QVERIFY(!m_windows->isLoaded("honor"));
     QVERIFY(old->isHidden());
-    m_windows->show(WindowId::Honor);
-    QVERIFY(m_windows->window(WindowId::Honor) != old);
-    QVERIFY(m_windows->window(WindowId::Honor)->pos() != QPoint(3, 4));  // centred again
+    m_windows->show("honor");
+    QVERIFY(m_windows->window("honor") != old);
+    QVERIFY(m_windows->window("honor")->pos() != QPoint(3, 4));  // centred again
     QCOMPARE(m_log.built, 2);
     QCOMPARE(m_log.loadHandlers, 2);
     finishEvents();
@@ -230,37 +246,37 @@ void WindowManagerTest::unloadForgetsAtOnceSoTheNextLoadIsFresh()
 
 void WindowManagerTest::closeBoxUnloads()
 {
-    m_windows->show(WindowId::Main);
-    m_windows->show(WindowId::Honor);
-    QVERIFY(m_windows->window(WindowId::Honor)->close());
-    QVERIFY(!m_windows->isLoaded(WindowId::Honor));
+    m_windows->show("main");
+    m_windows->show("honor");
+    QVERIFY(m_windows->window("honor")->close());
+    QVERIFY(!m_windows->isLoaded("honor"));
     QCOMPARE(m_log.unloadHandlers, QStringList{"honor"});
 }
 
 void WindowManagerTest::aWindowMayReopenItselfFromItsOwnClick()
 {
-    m_windows->show(WindowId::Honor);
-    QPointer<FormWindow> old = m_windows->window(WindowId::Honor);
+    m_windows->show("honor");
+    QPointer<FormWindow> old = m_windows->window("honor");
     QTest::mouseClick(old->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     finishEvents();
     QVERIFY(old.isNull());
-    QVERIFY(m_windows->isLoaded(WindowId::Honor));
-    QVERIFY(m_windows->window(WindowId::Honor)->isVisible());
+    QVERIFY(m_windows->isLoaded("honor"));
+    QVERIFY(m_windows->window("honor")->isVisible());
     QCOMPARE(m_ends, 0);  // the program never ran out of windows on the way
 }
 
 void WindowManagerTest::programEndsOnlyWhenNoWindowIsLoaded()
 {
-    m_windows->show(WindowId::Main);
-    m_windows->load(WindowId::Honor);  // loaded but never shown
-    m_windows->unload(WindowId::Main);
+    m_windows->show("main");
+    m_windows->load("honor");  // loaded but never shown
+    m_windows->unload("main");
     finishEvents();
     QCOMPARE(m_ends, 0);
-    m_windows->show(WindowId::Honor);
-    m_windows->hide(WindowId::Honor);
+    m_windows->show("honor");
+    m_windows->hide("honor");
     finishEvents();
     QCOMPARE(m_ends, 0);
-    m_windows->unload(WindowId::Honor);
+    m_windows->unload("honor");
     QCOMPARE(m_ends, 0);  // not in the middle of the event that unloaded it
     finishEvents();
     QCOMPARE(m_ends, 1);
@@ -271,27 +287,25 @@ void WindowManagerTest::programEndsOnlyWhenNoWindowIsLoaded()
 
 void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
 {
-    m_windows->show(WindowId::Main);
-    m_windows->unload(WindowId::Honor);
-    m_windows->show(WindowId::Txtsm);  // no factory in this fixture
-    m_windows->hide(WindowId::Txtsm);
-    m_windows->unload(WindowId::Txtsm);
+    m_windows->show("main");
+    m_windows->unload("honor");
+    m_windows->show("txtsm");  // not in this catalogue
+    m_windows->hide("txtsm");
+    m_windows->unload("txtsm");
     finishEvents();
-    QVERIFY(!m_windows->isLoaded(WindowId::Txtsm));
+    QVERIFY(!m_windows->isLoaded("txtsm"));
     QVERIFY(m_log.unloadHandlers.isEmpty());
     QCOMPARE(m_ends, 0);
 }
 
 void WindowManagerTest::aWindowOpensAnotherThroughWindows()
 {
-    m_windows->registerWindow(WindowId::Cselect2, [this] { return new ChooserStandIn(kCselect2StandIn, *m_windows); });
-    m_windows->registerWindow(WindowId::Statcalc3, [this] { return new StandIn(kStatcalc3StandIn, m_log, [] {}); });
-    m_windows->show(WindowId::Cselect2);
-    QPointer<FormWindow> chooser = m_windows->window(WindowId::Cselect2);
+    m_windows->show("cselect2");
+    QPointer<FormWindow> chooser = m_windows->window("cselect2");
     QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
-    QVERIFY(m_windows->isLoaded(WindowId::Statcalc3));
-    QVERIFY(m_windows->window(WindowId::Statcalc3)->isVisible());
+    QVERIFY(!m_windows->isLoaded("cselect2"));
+    QVERIFY(m_windows->isLoaded("statcalc3"));
+    QVERIFY(m_windows->window("statcalc3")->isVisible());
     finishEvents();
     QVERIFY(chooser.isNull());
     QCOMPARE(m_ends, 0);  // the sheet keeps the program running
@@ -299,23 +313,25 @@ void WindowManagerTest::aWindowOpensAnotherThroughWindows()
 
 void WindowManagerTest::aWindowOpensOnTheScreenOfItsOpener_data()
 {
-    QTest::addColumn<WindowId>("opener");
-    QTest::addColumn<WindowId>("opened");
-    QTest::newRow("a tool from the menu") << WindowId::Main << WindowId::Honor;
-    QTest::newRow("a sheet from its chooser") << WindowId::Cselect2 << WindowId::Statcalc3;
+    QTest::addColumn<QString>("openerName");
+    QTest::addColumn<QString>("openedName");
+    QTest::newRow("a tool from the menu") << "main"
+                                          << "honor";
+    QTest::newRow("a sheet from its chooser") << "cselect2"
+                                              << "statcalc3";
 }
 
 void WindowManagerTest::aWindowOpensOnTheScreenOfItsOpener()
 {
-    QFETCH(WindowId, opener);
-    QFETCH(WindowId, opened);
+    QFETCH(QString, openerName);
+    QFETCH(QString, openedName);
+    const std::string opener = openerName.toStdString();
+    const std::string opened = openedName.toStdString();
     // ctest describes two screens side by side, the first of them the primary one.
     const QList<QScreen *> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     QScreen *primary = QGuiApplication::primaryScreen();
     QScreen *other = screens.at(screens.at(0) == primary ? 1 : 0);
-    m_windows->registerWindow(WindowId::Cselect2, [this] { return new ChooserStandIn(kCselect2StandIn, *m_windows); });
-    m_windows->registerWindow(WindowId::Statcalc3, [this] { return new StandIn(kStatcalc3StandIn, m_log, [] {}); });
     const auto centredOn = [](const QWidget *window, const QScreen *screen) {
         const QPoint offCentre = window->frameGeometry().center() - screen->availableGeometry().center();
         return window->screen() == screen && std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1;
@@ -333,7 +349,7 @@ void WindowManagerTest::aWindowOpensOnTheScreenOfItsOpener()
     first->move(other->availableGeometry().topLeft() + QPoint(50, 50));
     QVERIFY(QTest::qWaitForWindowActive(first));
     QTest::mouseClick(first->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    if (opener == WindowId::Main)
+    if (opener == "main")
         m_windows->show(opened);  // as the menu's button does
     QVERIFY(centredOn(m_windows->window(opened), other));
 }

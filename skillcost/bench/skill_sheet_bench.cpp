@@ -6,9 +6,9 @@
 #include "common/app_look.h"
 #include "common/class_chooser_window.h"
 #include "common/messenger.h"
-#include "common/windows.h"
+#include "common/window_lifecycle.h"
 #include "skillcost/skill_sheet_window.h"
-#include "skillcost/skillcost_forms.h"
+#include "skillcost/skillcost_tables.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,11 +32,10 @@ public:
 // The chooser is shown here without opening anything.
 class NoWindows final : public Windows {
 public:
-    void load(WindowId) override {}
-    void show(WindowId) override {}
-    void hide(WindowId) override {}
-    void unload(WindowId) override {}
-    bool isLoaded(WindowId) const override { return false; }
+    void load(std::string_view) override {}
+    void show(std::string_view) override {}
+    void hide(std::string_view) override {}
+    void unload(std::string_view) override {}
 };
 
 double openAndPaint(QWidget &window, const QElapsedTimer &timer)
@@ -60,7 +59,8 @@ int main(int argc, char *argv[])
     // interface font and an option button before; the first sheet is timed after that too.
     if (argc < 2 || std::string_view(argv[1]) != "--cold") {
         NoWindows windows;
-        ClassChooserWindow chooser(WindowId::Cselect, &skillSheetWindow, windows, messenger);
+        std::int16_t choice = 0;
+        ClassChooserWindow chooser(kCselectTable, &skillSheetName, choice, windows, messenger);
         QElapsedTimer timer;
         timer.start();
         std::printf("chooser first opening: %.2f ms\n", openAndPaint(chooser, timer));
@@ -73,7 +73,8 @@ int main(int argc, char *argv[])
         for (int run = 0; run < kRuns; ++run) {
             QElapsedTimer timer;
             timer.start();
-            auto window = std::make_unique<SkillSheetWindow>(CharacterClass(number), messenger);
+            auto window = std::make_unique<SkillSheetWindow>(skillSheetTable(CharacterClass(number))->table(),
+                                                             CharacterClass(number), messenger);
             const qint64 built = timer.nsecsElapsed();
             const double opened = openAndPaint(*window, timer);
             builds.push_back(built / 1e6);

@@ -124,10 +124,8 @@ void SkillPricesTest::boxesPlayersLookUp_data()
     QTest::newRow("포스 블레이더 하드 럭") << 6 << 7 << 1 << "하드 럭" << 2323200;
     QTest::newRow("포스 블레이더 필드 오브 에너베이션") << 6 << 9 << 1 << "필드 오브 에너베이션" << 3714500;
     QTest::newRow("포스 블레이더 필드 오브 엑스크레이션") << 6 << 9 << 2 << "필드 오브 엑스크레이션" << 3714500;
-    // clang-format off
-    const char *firstGrandMasters[] = {"훨윈드", "블레이드 스커드", "익스트림 듀얼 캐논", "그라비티 디스토션",
-                                       "실드 브레이크", "인페르날 임팩트"};
-    // clang-format on
+    const char *firstGrandMasters[]
+        = {"훨윈드", "블레이드 스커드", "익스트림 듀얼 캐논", "그라비티 디스토션", "실드 브레이크", "인페르날 임팩트"};
     for (int number = 1; number <= 6; ++number) {
         QTest::addRow("class %d, first 그랜드 마스터", number)
             << number << 7 << 0 << QString::fromUtf8(firstGrandMasters[number - 1]) << 3639700;

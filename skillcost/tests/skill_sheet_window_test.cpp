@@ -2,8 +2,9 @@
 // clicks, the calculate, preset, clear and close buttons.
 #include "common/form_controls.h"
 #include "common/tests/ui_test_support.h"
-#include "skillcost/skill_sheet_window.h"
-#include "skillcost/skillcost_forms.h"
+#include "common/tests/window_test.h"
+#include "skillcost/skillcost_tables.h"
+#include "skillcost/skillcost_windows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,7 +16,7 @@
 
 using namespace vantor;
 using vantor::testing::asShown;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 
 namespace {
@@ -94,6 +95,13 @@ QRect geometryInWindow(const QWidget *control)
     return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
 }
 
+// A class's sheet as its catalogue entry builds it.
+std::unique_ptr<BuiltWindow> openSheet(CharacterClass c)
+{
+    return std::make_unique<BuiltWindow>(
+        [](BuiltWindow &built) { return skillCostWindows(built.messages, built.classChoice); }, skillSheetName(c));
+}
+
 void click(QWidget *control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
@@ -101,11 +109,10 @@ void click(QWidget *control)
 
 }  // namespace
 
-class SkillSheetWindowTest : public QObject {
+class SkillSheetWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void sheet_data();
     void sheet();
     void everyBoxShowsWholeAndClicksAlone_data();
@@ -114,15 +121,7 @@ private slots:
     void presetsAndClearingChangeTicksOnly();
     void enterOnABoxCalculatesSpaceTicks_data();
     void enterOnABoxCalculatesSpaceTicks();
-
-private:
-    ModalWatchdog watchdog;
 };
-
-void SkillSheetWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
 
 void SkillSheetWindowTest::sheet_data()
 {
@@ -149,8 +148,8 @@ void SkillSheetWindowTest::sheet()
     QFETCH(int, command5Left);
     QFETCH(int, boxes);
 
-    RecordingMessenger messenger;
-    SkillSheetWindow window(CharacterClass(number), messenger);
+    const auto built = openSheet(CharacterClass(number));
+    FormWindow &window = **built;
     auto *frame1 = window.findChild<QGroupBox *>("Frame1");
     auto *frame2 = window.findChild<QGroupBox *>("Frame2");
     QCOMPARE(frame1->title(), QStringLiteral("소드, 매직 스킬"));
@@ -196,8 +195,8 @@ void SkillSheetWindowTest::everyBoxShowsWholeAndClicksAlone()
 {
     QFETCH(int, number);
 
-    RecordingMessenger messenger;
-    SkillSheetWindow window(CharacterClass(number), messenger);
+    const auto built = openSheet(CharacterClass(number));
+    FormWindow &window = **built;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage rendered = window.grab().toImage();
@@ -248,8 +247,9 @@ void SkillSheetWindowTest::everyBoxShowsWholeAndClicksAlone()
 
 void SkillSheetWindowTest::calculateWritesTheThreeLines()
 {
-    RecordingMessenger messenger;
-    SkillSheetWindow window(CharacterClass::Warrior, messenger);
+    const auto built = openSheet(CharacterClass::Warrior);
+    FormWindow &window = **built;
+    const RecordingMessenger &messenger = built->messenger;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
@@ -273,8 +273,8 @@ void SkillSheetWindowTest::calculateWritesTheThreeLines()
 
 void SkillSheetWindowTest::presetsAndClearingChangeTicksOnly()
 {
-    RecordingMessenger messenger;
-    SkillSheetWindow window(CharacterClass::Wizard, messenger);
+    const auto built = openSheet(CharacterClass::Wizard);
+    FormWindow &window = **built;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
@@ -342,8 +342,9 @@ void SkillSheetWindowTest::enterOnABoxCalculatesSpaceTicks()
     QFETCH(QStringList, ticked);
     QFETCH(bool, calculates);
 
-    RecordingMessenger messenger;
-    SkillSheetWindow window(CharacterClass(number), messenger);
+    const auto built = openSheet(CharacterClass(number));
+    FormWindow &window = **built;
+    const RecordingMessenger &messenger = built->messenger;
     QSignalSpy unload(&window, &FormWindow::unloadRequested);
     auto *result = window.findChild<QPlainTextEdit *>("Text1");
     testing::pressKeys(&window, focused, keys);

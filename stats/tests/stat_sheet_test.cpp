@@ -441,11 +441,28 @@ void StatSheetTest::noRuleRecursesWithoutEnd_data()
     QTest::addColumn<QString>("text");
     // Texts whose whole part prints differently from the typed text, or whose printing does not
     // give back the same double: every rule must settle after rewriting its box once or twice.
-    // clang-format off
-    for (const char *text : {"7.9", "-3", "-0.5", "0.99999999999999999", "1e20", "123456789012345678", "9999999999999999",
-                             "-123456789012345678", "1,000", "(5)", "5-", "&HFF", "1d2", "4.9e-324", "1e308",
-                             "-1e308", "1.7976931348623157e308", "-", "1e", "abc", "1e400", ""})
-        // clang-format on
+    for (const char *text : {"7.9",
+                             "-3",
+                             "-0.5",
+                             "0.99999999999999999",
+                             "1e20",
+                             "123456789012345678",
+                             "9999999999999999",
+                             "-123456789012345678",
+                             "1,000",
+                             "(5)",
+                             "5-",
+                             "&HFF",
+                             "1d2",
+                             "4.9e-324",
+                             "1e308",
+                             "-1e308",
+                             "1.7976931348623157e308",
+                             "-",
+                             "1e",
+                             "abc",
+                             "1e400",
+                             ""})
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 

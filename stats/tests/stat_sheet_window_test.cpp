@@ -1,9 +1,11 @@
 // Drives the six stat sheets as a player does: their layout, typing into the real boxes, the
 // step buttons, the messages, and the one sheet that can be resized.
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "common/twips.h"
 #include "stats/stat_sheet_window.h"
-#include "stats/stats_forms.h"
+#include "stats/stats_tables.h"
+#include "stats/stats_windows.h"
 #include "stats/tests/sheet_play.h"
 
 #include <QClipboard>
@@ -18,7 +20,7 @@
 
 using namespace vantor;
 using namespace vantor::testing;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 
 namespace {
@@ -84,6 +86,19 @@ QRect pixels(int left, int top, int width, int height)
     return {px.x, px.y, px.width, px.height};
 }
 
+// A class's sheet as its catalogue entry builds it, its messages to the recorder or to shownBy.
+std::unique_ptr<BuiltWindow> openSheet(CharacterClass c, Messenger *shownBy = nullptr)
+{
+    return std::make_unique<BuiltWindow>(
+        [](BuiltWindow &built) { return statWindows(built.messages, built.classChoice); }, statSheetName(c),
+        BuiltWindow::Load::Run, shownBy);
+}
+
+StatSheetWindow &sheetWindow(const BuiltWindow &built)
+{
+    return static_cast<StatSheetWindow &>(*built);
+}
+
 CharacterClass classNumber(int number)
 {
     return static_cast<CharacterClass>(number);
@@ -91,11 +106,10 @@ CharacterClass classNumber(int number)
 
 }  // namespace
 
-class StatSheetWindowTest : public QObject {
+class StatSheetWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void frameHoldsTheRows();
     void rows_data();
     void rows();
@@ -106,21 +120,13 @@ private slots:
     void realMessageBoxHoldsTheRule();
     void typingNeverLoops();
     void typingInTheMiddleKeepsTheCursor();
-
-private:
-    ModalWatchdog watchdog;
 };
-
-void StatSheetWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
 
 void StatSheetWindowTest::frameHoldsTheRows()
 {
     for (CharacterClass c : kAllClasses) {
-        RecordingMessenger messenger;
-        StatSheetWindow window(c, messenger);
+        const auto built = openSheet(c);
+        StatSheetWindow &window = sheetWindow(*built);
         auto *frame = window.findChild<QGroupBox *>("Frame1");
         QVERIFY(frame != nullptr);
         QCOMPARE(frame->title(), QStringLiteral("입력 사항"));
@@ -174,8 +180,8 @@ void StatSheetWindowTest::rows()
 
     // The layout is the same on every sheet.
     for (CharacterClass c : kAllClasses) {
-        RecordingMessenger messenger;
-        StatSheetWindow window(c, messenger);
+        const auto built = openSheet(c);
+        StatSheetWindow &window = sheetWindow(*built);
         auto *shownLabel = window.findChild<QLabel *>(label);
         auto *shownBox = boxOf(window, box);
         auto *plusButton = window.findChild<QPushButton *>(plus);
@@ -203,8 +209,8 @@ void StatSheetWindowTest::opensWithTheClassTexts()
                             "1 6 17 12 4 8 3 32 15 40 30", "1 15 11 9 10 7 8 27 14 45 25", "1 12 12 11 9 7 5 28 14 45 25"};
     // clang-format on
     for (CharacterClass c : kAllClasses) {
-        RecordingMessenger messenger;
-        StatSheetWindow window(c, messenger);
+        const auto built = openSheet(c);
+        StatSheetWindow &window = sheetWindow(*built);
         QCOMPARE(shownInWindow(window), QString::fromLatin1(loaded[indexOf(c)]));
         QCOMPARE(shown(window.sheet()), QString::fromLatin1(loaded[indexOf(c)]));
     }
@@ -241,8 +247,11 @@ void StatSheetWindowTest::playedLikeTheModel()
     QFETCH(int, characterClass);
     QFETCH(QStringList, actions);
 
-    RecordingMessenger messenger;
-    StatSheetWindow window(classNumber(characterClass), messenger);
+    const auto built = openSheet(classNumber(characterClass));
+
+    StatSheetWindow &window = sheetWindow(*built);
+
+    RecordingMessenger &messenger = built->messenger;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList modelMessages;
@@ -261,8 +270,9 @@ void StatSheetWindowTest::messageShownWhileTheRuleWaits()
 {
     // 블레이더 with −5 typed as strength, then "+": the message of the −4 that the button
     // writes comes while the attack rate box still shows its old value.
-    RecordingMessenger messenger;
-    StatSheetWindow window(CharacterClass::Blader, messenger);
+    const auto built = openSheet(CharacterClass::Blader);
+    StatSheetWindow &window = sheetWindow(*built);
+    RecordingMessenger &messenger = built->messenger;
     QStringList seen;
     messenger.onMessage = [&] { seen << shownInWindow(window); };
 
@@ -278,7 +288,8 @@ void StatSheetWindowTest::realMessageBoxHoldsTheRule()
     // The program's own modal box, opened from inside the key press and the click that set the
     // rule off; everything goes on once the player has closed it.
     MessageBoxMessenger messenger;
-    StatSheetWindow window(CharacterClass::Blader, messenger);
+    const auto built = openSheet(CharacterClass::Blader, &messenger);
+    StatSheetWindow &window = sheetWindow(*built);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Looks at the window the moment the box shows, and closes the box as soon as its own
@@ -312,8 +323,8 @@ void StatSheetWindowTest::typingNeverLoops()
 {
     // Texts that a rule rewrites, or that no rule takes, typed into every box of the sheet
     // whose rules write the most; each key must settle within a few changes of text.
-    RecordingMessenger messenger;
-    StatSheetWindow window(CharacterClass::ForceShielder, messenger);
+    const auto built = openSheet(CharacterClass::ForceShielder);
+    StatSheetWindow &window = sheetWindow(*built);
     int changes = 0;
     for (QLineEdit *box : window.findChildren<QLineEdit *>())
         connect(box, &QLineEdit::textChanged, this, [&changes] { ++changes; });
@@ -334,8 +345,8 @@ void StatSheetWindowTest::typingNeverLoops()
 
 void StatSheetWindowTest::typingInTheMiddleKeepsTheCursor()
 {
-    RecordingMessenger messenger;
-    StatSheetWindow window(CharacterClass::Warrior, messenger);
+    const auto built = openSheet(CharacterClass::Warrior);
+    StatSheetWindow &window = sheetWindow(*built);
     QLineEdit *attack = boxOf(window, QStringLiteral("Text4"));
     attack->setCursorPosition(1);  // between the two digits of 11
 

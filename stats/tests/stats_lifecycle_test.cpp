@@ -1,8 +1,8 @@
 // The stat calculator as the suite opens it: menu, chooser and sheets through the real window
 // manager, so that an open sheet of the chosen class comes back as the player left it.
-#include "common/class_chooser_window.h"
 #include "common/form_window.h"
 #include "common/tests/ui_test_support.h"
+#include "common/tests/window_test.h"
 #include "shell/tests/suite_test_support.h"
 
 #include <QLineEdit>
@@ -15,12 +15,11 @@
 
 using namespace vantor;
 
-class StatsLifecycleTest : public QObject {
+class StatsLifecycleTest : public testing::SuiteTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void noClassChosenAtStart();
     void menuOpensTheChooserAfterItsHint();
     void chosenSheetOpensWithItsClassTexts();
@@ -31,37 +30,32 @@ private slots:
     void sheetsOutliveTheMenu();
 
 private:
-    FormWindow *window(WindowId id) const { return m_suite->window(id); }
+    void cleanupWindows() override
+    {
+        m_windows = nullptr;
+        SuiteTest::cleanupWindows();
+    }
+    FormWindow *window(std::string_view name) const { return m_suite->window(name); }
     void openChooser();
     void choose(int option);
 
-    std::unique_ptr<testing::SuiteFixture> m_suite;
     WindowManager *m_windows = nullptr;
-    testing::ModalWatchdog m_watchdog;
 };
 
 void StatsLifecycleTest::init()
 {
-    m_suite = std::make_unique<testing::SuiteFixture>();
-    m_windows = &m_suite->windows();
-    m_windows->show(WindowId::Main);
-}
-
-void StatsLifecycleTest::cleanup()
-{
-    m_windows = nullptr;
-    m_suite.reset();
-    QVERIFY(m_watchdog.takeSeen().isEmpty());
+    m_windows = &startSuite().windows();
+    m_windows->show("main");
 }
 
 void StatsLifecycleTest::openChooser()
 {
-    QTest::mouseClick(window(WindowId::Main)->findChild<QPushButton *>("Command4"), Qt::LeftButton);
+    QTest::mouseClick(window("main")->findChild<QPushButton *>("Command4"), Qt::LeftButton);
 }
 
 void StatsLifecycleTest::choose(int option)
 {
-    FormWindow *chooser = window(WindowId::Cselect2);
+    FormWindow *chooser = window("cselect2");
     QVERIFY(chooser != nullptr);
     QTest::mouseClick(chooser->findChild<QRadioButton *>(QStringLiteral("op(%1)").arg(option)), Qt::LeftButton);
     QTest::mouseClick(chooser->findChild<QPushButton *>("Command1"), Qt::LeftButton);
@@ -69,13 +63,13 @@ void StatsLifecycleTest::choose(int option)
 
 void StatsLifecycleTest::noClassChosenAtStart()
 {
-    QCOMPARE(statClassChoice(), 0);
+    QCOMPARE(int(m_suite->classChoices.statClassChoice), 0);
 }
 
 void StatsLifecycleTest::menuOpensTheChooserAfterItsHint()
 {
     bool visibleAtHint = true;
-    m_suite->messenger.onMessage = [&] { visibleAtHint = window(WindowId::Cselect2)->isVisible(); };
+    m_suite->messenger.onMessage = [&] { visibleAtHint = window("cselect2")->isVisible(); };
 
     openChooser();
 
@@ -83,7 +77,7 @@ void StatsLifecycleTest::menuOpensTheChooserAfterItsHint()
     QCOMPARE(m_suite->messenger.messages[0],
              (Message{"원하시는 직업을 선택하신 후 확인 버튼을 눌러주기 바랍니다.", MessageKind::Information}));
     QVERIFY(!visibleAtHint);
-    QVERIFY(window(WindowId::Cselect2)->isVisible());
+    QVERIFY(window("cselect2")->isVisible());
 
     // Every time the menu opens it.
     openChooser();
@@ -93,18 +87,18 @@ void StatsLifecycleTest::menuOpensTheChooserAfterItsHint()
 void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
 {
     openChooser();
-    QPointer<FormWindow> chooser = window(WindowId::Cselect2);
+    QPointer<FormWindow> chooser = window("cselect2");
     choose(2);
 
-    QCOMPARE(statClassChoice(), 3);
-    FormWindow *sheet = window(WindowId::Statcalc3);
+    QCOMPARE(int(m_suite->classChoices.statClassChoice), 3);
+    FormWindow *sheet = window("statcalc3");
     QVERIFY(sheet != nullptr && sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), QStringLiteral("위저드 스텟 계산"));
     QCOMPARE(sheet->findChild<QLineEdit *>("lvl")->text(), QStringLiteral("1"));
     QCOMPARE(sheet->findChild<QLineEdit *>("Text1")->text(), QStringLiteral("3"));
     QCOMPARE(sheet->findChild<QLineEdit *>("Text2")->text(), QStringLiteral("26"));
     QCOMPARE(sheet->findChild<QLineEdit *>("Text3")->text(), QStringLiteral("6"));
-    QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
+    QVERIFY(!m_windows->isLoaded("cselect2"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(chooser.isNull());
     QCOMPARE(m_suite->messenger.messages.size(), std::size_t{1});  // the chooser's hint only
@@ -113,16 +107,16 @@ void StatsLifecycleTest::chosenSheetOpensWithItsClassTexts()
 void StatsLifecycleTest::theKeyboardAloneChoosesAClass()
 {
     openChooser();
-    QPointer<FormWindow> chooser = window(WindowId::Cselect2);
+    QPointer<FormWindow> chooser = window("cselect2");
     // The chooser goes away from inside its own key handler.
     testing::pressKeys(chooser, QStringLiteral("op(0)"), QStringLiteral("Right Right Num+Enter"));
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(statClassChoice(), 3);
-    FormWindow *sheet = window(WindowId::Statcalc3);
+    QCOMPARE(int(m_suite->classChoices.statClassChoice), 3);
+    FormWindow *sheet = window("statcalc3");
     QVERIFY(sheet != nullptr && sheet->isVisible());
-    QVERIFY(!m_windows->isLoaded(WindowId::Cselect2));
+    QVERIFY(!m_windows->isLoaded("cselect2"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(chooser.isNull());
 }
@@ -140,7 +134,7 @@ void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
     QFETCH(bool, minimised);
     openChooser();
     choose(2);
-    QPointer<FormWindow> sheet = window(WindowId::Statcalc3);
+    QPointer<FormWindow> sheet = window("statcalc3");
     QLineEdit *strength = sheet->findChild<QLineEdit *>("Text1");
     strength->selectAll();
     QTest::keyClicks(strength, QStringLiteral("13"));
@@ -155,7 +149,7 @@ void StatsLifecycleTest::openSheetOfTheChosenClassComesBackAsItWas()
     openChooser();
     choose(2);
 
-    QCOMPARE(window(WindowId::Statcalc3), sheet.data());
+    QCOMPARE(window("statcalc3"), sheet.data());
     QVERIFY(sheet->isVisible());
     QVERIFY(!sheet->isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(sheet));
@@ -168,20 +162,20 @@ void StatsLifecycleTest::menuClosesTheFirstSheetOnly()
 {
     openChooser();
     choose(0);
-    QPointer<FormWindow> warrior = window(WindowId::Statcalc1);
+    QPointer<FormWindow> warrior = window("statcalc1");
     warrior->findChild<QLineEdit *>("lvl")->selectAll();
     QTest::keyClicks(warrior->findChild<QLineEdit *>("lvl"), QStringLiteral("10"));
     openChooser();
     choose(1);
-    QPointer<FormWindow> blader = window(WindowId::Statcalc2);
+    QPointer<FormWindow> blader = window("statcalc2");
 
     // "스텟 계산" unloads statcalc1 and none of the others.
     openChooser();
-    QVERIFY(!m_windows->isLoaded(WindowId::Statcalc1));
-    QCOMPARE(window(WindowId::Statcalc2), blader.data());
+    QVERIFY(!m_windows->isLoaded("statcalc1"));
+    QCOMPARE(window("statcalc2"), blader.data());
     choose(0);
 
-    FormWindow *fresh = window(WindowId::Statcalc1);
+    FormWindow *fresh = window("statcalc1");
     QVERIFY(fresh != nullptr && fresh != warrior);
     QCOMPARE(fresh->findChild<QLineEdit *>("lvl")->text(), QStringLiteral("1"));
     QCOMPARE(fresh->findChild<QLineEdit *>("Text9")->text(), QStringLiteral("50"));
@@ -193,17 +187,17 @@ void StatsLifecycleTest::sheetsOutliveTheMenu()
     choose(4);
     openChooser();
 
-    QVERIFY(window(WindowId::Main)->close());
+    QVERIFY(window("main")->close());
     QCoreApplication::processEvents();
-    QVERIFY(m_windows->isLoaded(WindowId::Statcalc5));
-    QVERIFY(m_windows->isLoaded(WindowId::Cselect2));
+    QVERIFY(m_windows->isLoaded("statcalc5"));
+    QVERIFY(m_windows->isLoaded("cselect2"));
     QCOMPARE(m_suite->ends, 0);
 
     // The chooser still works without the menu; the program ends with the last sheet.
     choose(5);
-    QVERIFY(m_windows->isLoaded(WindowId::Statcalc6));
-    QVERIFY(window(WindowId::Statcalc5)->close());
-    QVERIFY(window(WindowId::Statcalc6)->close());
+    QVERIFY(m_windows->isLoaded("statcalc6"));
+    QVERIFY(window("statcalc5")->close());
+    QVERIFY(window("statcalc6")->close());
     QCoreApplication::processEvents();
     QCOMPARE(m_suite->ends, 1);
 }

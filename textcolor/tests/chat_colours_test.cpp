@@ -1,6 +1,7 @@
 // Checks the 78 chat colours as the game numbers them and the three checks of a colour number.
 #include "common/qt_text.h"
 #include "textcolor/chat_colours.h"
+#include "textcolor/tests/colour_number_cases.h"
 
 #include <QStringList>
 #include <QTest>
@@ -137,9 +138,9 @@ void ChatColoursTest::refused_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("message");
 
-    const QString notNumeric = QStringLiteral("색상번호는 숫자로만 입력해야 합니다.");
-    const QString negative = QStringLiteral("색상번호가 음수가 되서는 안됩니다.");
-    const QString outOfRange = QStringLiteral("색상번호는 0~77번 까지입니다.");
+    const QString notNumeric = toQString(colour_number_cases::kNotNumeric);
+    const QString negative = toQString(colour_number_cases::kNegative);
+    const QString outOfRange = toQString(colour_number_cases::kOutOfRange);
     QTest::newRow("letters") << "abc" << notNumeric;
     QTest::newRow("empty") << "" << notNumeric;
     QTest::newRow("a hash sign") << "#3" << notNumeric;

@@ -1,6 +1,8 @@
-// Drives the chat text colour preview as a player does: its layout, the show and close buttons.
+// Drives the chat text colour preview as a player does: the show button, the preview, a refusal.
 #include "common/tests/ui_test_support.h"
-#include "textcolor/txtsm_window.h"
+#include "common/tests/window_test.h"
+#include "textcolor/tests/colour_number_cases.h"
+#include "textcolor/textcolor_windows.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -12,8 +14,7 @@
 #include <memory>
 
 using namespace vantor;
-using vantor::testing::addControlRow;
-using vantor::testing::ModalWatchdog;
+using vantor::testing::BuiltWindow;
 using vantor::testing::RecordingMessenger;
 using vantor::testing::retype;
 
@@ -23,16 +24,15 @@ const QString kDefaultText = QStringLiteral("#*#*#*#*#*#*");
 const QColor kBlack(0, 0, 0);
 
 // Built and loaded as the window manager does when the menu opens the preview.
-struct OpenWindow {
-    RecordingMessenger messenger;
-    std::unique_ptr<TxtsmWindow> window;
-
-    OpenWindow() : window(std::make_unique<TxtsmWindow>(messenger)) { window->loadHandler(); }
-    QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QLineEdit *text() const { return box("Text1"); }
-    QLineEdit *colourNumber() const { return box("Text2"); }
-    QLineEdit *preview() const { return box("Text3"); }
-    void show() const { QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton); }
+struct OpenWindow : BuiltWindow {
+    explicit OpenWindow(Messenger *shownBy = nullptr)
+        : BuiltWindow([](BuiltWindow &built) { return textColourWindows(built.messages); }, "txtsm", Load::Run, shownBy)
+    {
+    }
+    QLineEdit *text() const { return get<QLineEdit>(QStringLiteral("Text1")); }
+    QLineEdit *colourNumber() const { return get<QLineEdit>(QStringLiteral("Text2")); }
+    QLineEdit *preview() const { return get<QLineEdit>(QStringLiteral("Text3")); }
+    void pressShow() const { QTest::mouseClick(get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton); }
     QColor previewColour() const { return preview()->palette().color(QPalette::Text); }
     QColor previewBackground() const { return preview()->palette().color(QPalette::Base); }
 };
@@ -51,13 +51,10 @@ int pixelsOf(QWidget *box, const QColor &colour)
 
 }  // namespace
 
-class TxtsmWindowTest : public QObject {
+class TxtsmWindowTest : public testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
-    void controls_data();
-    void controls();
     void opensWithItsDefaults();
     void showWritesTheTextBoldInItsColour_data();
     void showWritesTheTextBoldInItsColour();
@@ -66,36 +63,7 @@ private slots:
     void refusedLeavesThePreviewAsItWas_data();
     void refusedLeavesThePreviewAsItWas();
     void enterInABoxShows();
-
-private:
-    ModalWatchdog watchdog;
 };
-
-void TxtsmWindowTest::cleanup()
-{
-    QVERIFY(watchdog.takeSeen().isEmpty());
-}
-
-void TxtsmWindowTest::controls_data()
-{
-    testing::addControlColumns();
-    addControlRow("Frame1", "vantor::FormFrame", "txtsm", "기본 입력 사항", {120, 120, 9015, 1095});
-    addControlRow("Label1", "QLabel", "Frame1", "입력할 문자 : ", {240, 400, 1095, 255}, "Text1");
-    addControlRow("Text1", "vantor::FormTextBox", "Frame1", "#*#*#*#*#*#*", {1440, 360, 7335, 270});
-    addControlRow("Label2", "QLabel", "Frame1", "색상 번호 : ", {240, 765, 1095, 255}, "Text2");
-    addControlRow("Text2", "vantor::FormTextBox", "Frame1", "0", {1440, 720, 615, 270});
-    addControlRow("Frame2", "vantor::FormFrame", "txtsm", "", {120, 1320, 9015, 735});
-    addControlRow("Label3", "QLabel", "Frame2", "출력 결과 : ", {240, 280, 1095, 255}, "Text3");
-    addControlRow("Text3", "vantor::FormTextBox", "Frame2", "", {1440, 240, 7335, 270});
-    addControlRow("Command1", "vantor::CommandButton", "txtsm", "출력하기", {2640, 2160, 1455, 375});
-    addControlRow("Command2", "vantor::CommandButton", "txtsm", "닫기", {5160, 2160, 1455, 375});
-}
-
-void TxtsmWindowTest::controls()
-{
-    OpenWindow open;
-    testing::checkControlRow(*open.window);
-}
 
 void TxtsmWindowTest::opensWithItsDefaults()
 {
@@ -132,7 +100,7 @@ void TxtsmWindowTest::showWritesTheTextBoldInItsColour()
     retype(open.text(), text);
     retype(open.colourNumber(), number);
 
-    open.show();
+    open.pressShow();
 
     QVERIFY(open.messenger.messages.empty());
     QCOMPARE(open.preview()->text(), text);
@@ -146,19 +114,19 @@ void TxtsmWindowTest::showWritesTheTextBoldInItsColour()
 void TxtsmWindowTest::previewIsDrawnInItsColourOnBlack()
 {
     OpenWindow open;
-    open.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.window()));
     retype(open.text(), QStringLiteral("■■■■ 글자색"));
     retype(open.colourNumber(), QStringLiteral("3"));
     const QColor green(33, 208, 0);
     QCOMPARE(pixelsOf(open.preview(), green), 0);
 
-    open.show();
+    open.pressShow();
 
     // The glyphs carry the colour itself (not only blends of it), and the box stays black.
     QVERIFY(pixelsOf(open.preview(), green) > 20);
     QVERIFY(pixelsOf(open.preview(), kBlack) > open.preview()->width() * open.preview()->height() / 2);
-    testing::saveSnapshot(open.window.get());
+    testing::saveSnapshot(open.window());
 }
 
 void TxtsmWindowTest::textTakesAtMost79Characters()
@@ -168,7 +136,7 @@ void TxtsmWindowTest::textTakesAtMost79Characters()
     retype(open.text(), typed);
     QCOMPARE(open.text()->text(), typed.left(79));
 
-    open.show();
+    open.pressShow();
 
     QCOMPARE(open.preview()->text(), typed.left(79));
 }
@@ -178,13 +146,8 @@ void TxtsmWindowTest::refusedLeavesThePreviewAsItWas_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("message");
 
-    // clang-format off
-    QTest::newRow("letters") << "abc" << "색상번호는 숫자로만 입력해야 합니다.";
-    QTest::newRow("empty") << "" << "색상번호는 숫자로만 입력해야 합니다.";
-    QTest::newRow("-0.2") << "-0.2" << "색상번호가 음수가 되서는 안됩니다.";
-    QTest::newRow("77.4") << "77.4" << "색상번호는 0~77번 까지입니다.";
-    QTest::newRow("beyond a double") << "1e400" << "색상번호는 0~77번 까지입니다.";
-    // clang-format on
+    // One refusal; the colour numbers' own test goes through every one.
+    QTest::newRow("77.4") << "77.4" << toQString(colour_number_cases::kOutOfRange);
 }
 
 void TxtsmWindowTest::refusedLeavesThePreviewAsItWas()
@@ -192,13 +155,17 @@ void TxtsmWindowTest::refusedLeavesThePreviewAsItWas()
     QFETCH(QString, number);
     QFETCH(QString, message);
 
-    OpenWindow open;
+    // The program's own message box.
+    MessageBoxMessenger messenger;
+    testing::MessageBoxAnswerer player;
+    OpenWindow open(&messenger);
+    QVERIFY(open.show());
     retype(open.colourNumber(), QStringLiteral("3"));
-    open.show();
+    open.pressShow();
     retype(open.text(), QStringLiteral("새 글"));
     retype(open.colourNumber(), number);
 
-    testing::pressAndCheckRefused(*open.window, "Command1", open.messenger, message);
+    testing::pressAndCheckRefusedInBox(*open, "Command1", player, message);
     // The preview keeps the text of the last one shown, in its colour and bold.
     QCOMPARE(open.preview()->text(), kDefaultText);
     QCOMPARE(open.previewColour(), QColor(33, 208, 0));

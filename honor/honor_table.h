@@ -1,0 +1,10 @@
+// Window table of the honor rank calculator.
+#pragma once
+
+#include "common/window_table.h"
+
+namespace vantor {
+
+extern const WindowTable kHonorTable;
+
+}  // namespace vantor
