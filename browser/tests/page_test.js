@@ -58,6 +58,14 @@ function expect(condition, message) {
         throw new Error(typeof message === 'function' ? message() : message);
 }
 
+// Fails with every uncaught exception and every warning or error the page's console had.
+function consoleClean(page) {
+    const complaints = page.console.filter((line) => ['warning', 'error', 'assert'].includes(line.type)
+        && !BROWSER_NOISE.some((noise) => noise.test(line.text)));
+    const all = [...page.exceptions.map((e) => `exception: ${e}`), ...complaints.map((l) => `${l.type}: ${l.text}`)];
+    expect(all.length === 0, () => all.join('\n'));
+}
+
 async function main() {
     const server = await startServer(site);
     const browser = await Chromium.launch({ width: 1366, height: 768 });
@@ -72,8 +80,58 @@ async function main() {
         await run(page, server.url, newTabs);
     } finally {
         await browser.close();
+    }
+    // A small page, as on a small laptop or a tablet: every window still stands whole on it,
+    // scrolling where it is larger, and its close box closes it.
+    const small = await Chromium.launch({ width: 800, height: 600 });
+    try {
+        await runSmall(await small.newPage(), server.url);
+    } finally {
+        await small.close();
         server.close();
     }
+}
+
+async function runSmall(page, url) {
+    currentPage = page;
+    traced = 0;
+    const windows = async () => JSON.parse(await page.evaluate('vantorProgram.vantorWindows()'));
+    const windowNamed = async (name) => (await windows()).find((w) => w.name === name);
+    const centre = (rect) => [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2];
+    const press = async (window, name) => page.click(...centre(window.controls.find((c) => c.name === name).rect));
+    const message = async () => (await windows()).find((w) => w.kind === 'QMessageBox');
+    const pressOk = async () => {
+        const box = await page.waitFor(message, 'a message box');
+        await page.click(...centre(box.controls.find((c) => c.kind === 'QPushButton').rect));
+        await page.waitFor(async () => !(await message()), 'the message box to close');
+    };
+    const front = (name) => page.waitFor(async () => {
+        const window = await windowNamed(name);
+        return window && window.active && window;
+    }, `${name} in front`);
+    await page.navigate(`${url}vantor.html?probe`);
+    await page.waitFor(() => page.console.find((line) => line.text.startsWith('first-frame')), 'the first frame', 60000);
+    const [width, height] = await page.evaluate('[innerWidth, innerHeight]');
+    const whole = (window) => window.frame[0] >= 0 && window.frame[1] >= 0 && window.frame[0] + window.frame[2] <= width
+        && window.frame[1] + window.frame[3] <= height;
+    await check(`on a page of ${width} x ${height}, every window stands whole and closes`, async () => {
+        // The tools, then a skill sheet and a stat sheet through their choosers.
+        const opened = [...MENU.filter(([, name]) => !name.startsWith('cselect')), ['Command3', 'skillcalc1'], ['Command4', 'statcalc1']];
+        for (const [button, name] of opened) {
+            await press(await windowNamed('main'), button);
+            if (name.startsWith('skillcalc') || name.startsWith('statcalc')) {
+                const chooser = name.startsWith('skill') ? 'cselect' : 'cselect2';
+                await pressOk();
+                await press(await front(chooser), 'Command1');
+            }
+            const window = await front(name);
+            expect(whole(window), `${name} stands at ${window.frame}`);
+            await page.click(window.frame[0] + window.frame[2] - 14, window.frame[1] + 13);
+            await page.waitFor(async () => !(await windowNamed(name)), `${name} to close`);
+        }
+        expect(whole(await windowNamed('main')), 'the menu stands off the page');
+    });
+    await check('no uncaught exception, no warning or error on the console on the small page', () => consoleClean(page));
 }
 
 async function run(page, url, newTabs) {
@@ -250,12 +308,7 @@ async function run(page, url, newTabs) {
         await picture('ended');
     });
 
-    await check('no uncaught exception, no warning or error on the console', async () => {
-        const complaints = page.console.filter((line) => ['warning', 'error', 'assert'].includes(line.type)
-            && !BROWSER_NOISE.some((noise) => noise.test(line.text)));
-        const all = [...page.exceptions.map((e) => `exception: ${e}`), ...complaints.map((l) => `${l.type}: ${l.text}`)];
-        expect(all.length === 0, () => all.join('\n'));
-    });
+    await check('no uncaught exception, no warning or error on the console', () => consoleClean(page));
 }
 
 main().then(() => {
