@@ -3,10 +3,11 @@
 # static Core, Gui, Widgets, OpenGL (the page draws through WebGL) and Test for WebAssembly,
 # without threads, nothing else. Built once and kept in the user's cache, in a folder named by
 # the Qt version and a digest of the compiler and of this recipe; a second run finds it there,
-# and a run that comes while another builds it waits for that one (a lock in the cache).
+# and a run that comes while another builds it waits for that one (a lock beside it).
 # Sourced by scripts/browser after prepare.sh ($root_dir); sets browser_qt to the installed Qt.
 
-# The source comes as the Windows build's does: apt-get source with a private source list.
+# The source comes as the Windows build's does (apt-get source with a private source list), and
+# the Qt is kept in the cache as that one is.
 source "$root_dir/windows/qt.sh"
 
 browser_qt_cache="${XDG_CACHE_HOME:-$HOME/.cache}/vantor/browser-qt"
@@ -77,54 +78,24 @@ browser_qt_emsdk() {
 # from elsewhere does not look for.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
+# The browser Qt from the source folder $1, in the work folder $2 with $3 jobs, into $browser_qt.
+browser_qt_build() {
+    local source=$1 work=$2 jobs=$3
+    # The emsdk folder is kept with the Qt: its CMake files load emscripten's toolchain from there.
+    browser_qt_emsdk "$browser_qt/emsdk"
+    export EMSDK="$browser_qt/emsdk"
+    qt_logged "$work/configure.log" cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$EMSDK/upstream/emscripten/cmake/Modules/Platform/Emscripten.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$browser_qt" \
+        "${browser_qt_flags[@]}"
+    qt_logged "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
+    qt_logged "$work/install.log" cmake --install "$work/build"
+}
+
 # Sets browser_qt; builds it first when the cache has none. $1: build jobs.
 browser_qt_ensure() {
-    local jobs=$1
     local key
     key=$(browser_qt_key)
     browser_qt="$browser_qt_cache/$key"
-    if [ -f "$browser_qt/.complete" ]; then
-        echo "Qt for the browser: $browser_qt (cached)"
-        return 0
-    fi
-    mkdir -p "$browser_qt_cache"
-    # One build at a time; a run that waited finds the Qt the other one built.
-    exec {browser_qt_lock}>"$browser_qt.lock"
-    if ! flock -n "$browser_qt_lock"; then
-        echo "Qt for the browser: waiting for the build of $browser_qt that another run has started"
-        flock "$browser_qt_lock"
-    fi
-    if [ -f "$browser_qt/.complete" ]; then
-        exec {browser_qt_lock}>&-
-        echo "Qt for the browser: $browser_qt (built meanwhile)"
-        return 0
-    fi
-    echo "Qt for the browser: building into $browser_qt with $jobs jobs"
-    local started=$SECONDS
-    rm -rf "$browser_qt"
-    mkdir -p "$browser_qt"
-    local work="$browser_qt.work"
-    rm -rf "$work"
-    mkdir -p "$work"
-    # The emsdk folder is kept with the Qt: its CMake files load emscripten's toolchain from there.
-    browser_qt_emsdk "$browser_qt/emsdk"
-    local source
-    source=$(windows_qt_fetch "$work")
-    EMSDK="$browser_qt/emsdk" cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$browser_qt/emsdk/upstream/emscripten/cmake/Modules/Platform/Emscripten.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$browser_qt" \
-        "${browser_qt_flags[@]}" >"$work/configure.log" 2>&1 ||
-        { tail -n 40 "$work/configure.log" >&2; return 1; }
-    echo "Qt for the browser: configured in $((SECONDS - started)) s"
-    EMSDK="$browser_qt/emsdk" cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
-        { tail -n 40 "$work/build.log" >&2; return 1; }
-    cmake --install "$work/build" >"$work/install.log" 2>&1 ||
-        { tail -n 40 "$work/install.log" >&2; return 1; }
-    # The licence travels with every copy of the page.
-    cp "$source/LICENSES/LGPL-3.0-only.txt" "$browser_qt/LICENSE.LGPL3" 2>/dev/null ||
-        cp "$source/LICENSE.LGPL3" "$browser_qt/LICENSE.LGPL3"
-    rm -rf "$work"
-    echo "$(date -u +%FT%TZ) built in $((SECONDS - started)) s with $jobs jobs" >"$browser_qt/.complete"
-    exec {browser_qt_lock}>&-
-    echo "Qt for the browser: built in $((SECONDS - started)) s, $(du -sh "$browser_qt" | cut -f1)"
+    qt_ensure_cached "Qt for the browser" "$browser_qt" browser_qt_build "$1"
 }

@@ -305,6 +305,9 @@ async function run(page, url, newTabs) {
         const status = await page.waitFor(() => page.evaluate(
             "!document.getElementById('status').hidden && document.getElementById('status-text').textContent"), 'the page to say so');
         expect(status === 'Vantor를 닫았습니다.', `the page says ${status}`);
+        // The pointer goes on over the page, where no window is any more.
+        await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 5, y: 5 });
+        await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 700, y: 400 });
         await picture('ended');
     });
 
