@@ -1,5 +1,6 @@
-// The program's side of its web page: links opened in a new tab, message boxes without a nested event loop, windows
-// kept whole on the page, and the page told when the program ends.
+// The program's side of its web page: links opened in a new tab, message boxes without a nested
+// event loop, windows kept whole on the page, the page told when the program ends, and the probe
+// through which the page test reads the windows.
 #pragma once
 
 #include "browser/page_font.h"
@@ -86,9 +87,10 @@ void endProgram();
 bool windowAt(int x, int y);
 
 // When the page asks for it (?probe, which sets VANTOR_PAGE_PROBE), the page reads the program's
-// windows through Module.vantorWindows(): a JSON list of the windows on the screen, each with its title, its frame and
-// client area on the page, whether a message box blocks it, and its named controls (and a message box's text and
-// button) with their place, text and state. What the page test clicks and reads; without the probe an empty list.
+// windows through Module.vantorWindows(): a JSON list of the windows on the screen, each with
+// its name, title, font, frame and client area on the page, whether it is in front and whether a
+// message box blocks it, and its named controls (and a message box's text and button) with their
+// place, text and state. What the page test clicks and reads; without the probe an empty list.
 std::string windowsOnThePage();
 
 }  // namespace vantor::browser

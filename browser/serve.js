@@ -25,9 +25,10 @@ function startServer(folder, port = 0) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         const file = path.join(root, name === '/' ? 'vantor.html' : name);
-        // Nothing outside the folder, nothing but plain files.
-        if (!file.startsWith(root + path.sep) || request.method !== 'GET') {
-            response.writeHead(request.method === 'GET' ? 404 : 405).end();
+        // Nothing outside the folder, nothing but plain files, read only.
+        const reading = request.method === 'GET' || request.method === 'HEAD';
+        if (!file.startsWith(root + path.sep) || !reading) {
+            response.writeHead(reading ? 404 : 405).end();
             return;
         }
         fs.stat(file, (error, stat) => {
@@ -40,7 +41,10 @@ function startServer(folder, port = 0) {
                 'Content-Length': stat.size,
                 'Cache-Control': 'no-cache',
             });
-            fs.createReadStream(file).pipe(response);
+            if (request.method === 'HEAD')
+                response.end();
+            else
+                fs.createReadStream(file).pipe(response);
         });
     });
     return new Promise((resolve, reject) => {

@@ -1,8 +1,8 @@
 // What the browser build's C++ library (emscripten's libc++ 13) lacks of C++20 and the suite
 // uses: the floating-point std::to_chars and std::from_chars, and the std::ranges algorithms
-// find, find_if, any_of, count_if and move. The browser build puts this header before every C++ source
-// (cmake/VantorBrowser.cmake), so the sources stay as they are for every other build, whose
-// libraries have them. Each piece stands only while the library lacks it.
+// find, find_if, any_of, count_if and move. The browser build puts this header before every C++
+// source (cmake/VantorBrowser.cmake), so the sources stay as they are for every other build,
+// whose libraries have them. Each piece stands only while the library lacks it.
 #pragma once
 
 #include "browser/float_chars.h"

@@ -1,6 +1,6 @@
 # The browser build. Built with emscripten against the Qt that scripts/browser builds (see
 # browser/qt.sh), it makes the page in browser/ and runs the core tests under node through
-# browser/run-in-node, set here before any target exists so that each test takes it as its
+# browser/run-in-node.js, set here before any target exists so that each test takes it as its
 # emulator. Included only when building for the browser.
 
 # What emscripten's C++ library lacks of what the suite uses, put before every C++ source.

@@ -17,8 +17,9 @@ if (!site || !bench) {
     process.exit(2);
 }
 
-// Milliseconds from the navigation's start to the first frame: the program prints the steady
-// clock, which in a page is performance.now(), counted from that start.
+// Milliseconds from the navigation's start to the first frame, and from the page's load event
+// (its HTML and script loaded) to it: the program prints the steady clock, which in a page is
+// performance.now(), counted from the navigation's start.
 async function firstFrame(url) {
     const browser = await Chromium.launch();
     try {
@@ -26,7 +27,9 @@ async function firstFrame(url) {
         await page.navigate(`${url}?probe`);
         const line = await page.waitFor(() => page.console.find((l) => l.text.startsWith('first-frame ')),
             `the first frame of ${url}`, 60000);
-        return Number(line.text.split(' ')[1]) / 1e6;
+        const frame = Number(line.text.split(' ')[1]) / 1e6;
+        const loaded = await page.evaluate("performance.getEntriesByType('navigation')[0].loadEventEnd");
+        return { frame, afterLoad: frame - loaded };
     } finally {
         await browser.close();
     }
@@ -55,18 +58,22 @@ async function main() {
             // Each goes first every other round.
             for (const page of round % 2 ? [...pages].reverse() : pages)
                 page.times.push(await firstFrame(page.url));
-            process.stdout.write(`round ${round + 1}: ${pages.map((p) => `${p.name} ${p.times.at(-1).toFixed(0)} ms`).join(', ')}\n`);
+            process.stdout.write(`round ${round + 1}: ${pages.map((p) => `${p.name} ${p.times.at(-1).frame.toFixed(0)} ms`).join(', ')}\n`);
         }
     } finally {
         for (const server of servers)
             server.close();
     }
     for (const page of pages) {
-        process.stdout.write(`${page.name}: first frame ${median(page.times).toFixed(0)} ms after the page was asked for `
-            + `(median of ${page.times.length}, ${Math.min(...page.times).toFixed(0)} to ${Math.max(...page.times).toFixed(0)}), `
-            + `${(page.size / 1e6).toFixed(1)} MB loaded\n`);
+        const frames = page.times.map((t) => t.frame);
+        page.frame = median(frames);
+        page.afterLoad = median(page.times.map((t) => t.afterLoad));
+        process.stdout.write(`${page.name}: first frame ${page.frame.toFixed(0)} ms after the page was asked for `
+            + `(median of ${frames.length}, ${Math.min(...frames).toFixed(0)} to ${Math.max(...frames).toFixed(0)}), `
+            + `${page.afterLoad.toFixed(0)} ms after its load event; ${(page.size / 1e6).toFixed(1)} MB loaded\n`);
     }
-    process.stdout.write(`Vantor/bare form: ${(median(pages[0].times) / median(pages[1].times)).toFixed(2)}\n`);
+    process.stdout.write(`Vantor/bare form: ${(pages[0].frame / pages[1].frame).toFixed(2)} from the request, `
+        + `${(pages[0].afterLoad / pages[1].afterLoad).toFixed(2)} from the load event\n`);
 }
 
 main().catch((error) => {
