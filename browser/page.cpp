@@ -213,7 +213,8 @@ QJsonObject controlOf(QWidget *control)
                       {"kind", QString::fromLatin1(control->metaObject()->className())},
                       {"rect", rectOf(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))},
                       {"visible", control->isVisibleTo(control->window())},
-                      {"enabled", control->isEnabled()}};
+                      {"enabled", control->isEnabled()},
+                      {"focused", control->hasFocus()}};
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         entry["text"] = button->text();
         entry["checked"] = button->isChecked();

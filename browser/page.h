@@ -90,7 +90,7 @@ bool windowAt(int x, int y);
 // windows through Module.vantorWindows(): a JSON list of the windows on the screen, each with
 // its name, title, font, frame and client area on the page, whether it is in front and whether a
 // message box blocks it, and its named controls (and a message box's text and button) with their
-// place, text and state. What the page test clicks and reads; without the probe an empty list.
+// place, text, state and focus. What the page test clicks and reads; without the probe an empty list.
 std::string windowsOnThePage();
 
 }  // namespace vantor::browser

@@ -37,7 +37,10 @@ const NOT_A_NUMBER = '아이템 관련 입력 사항 중 공(마공)격력 총�
 
 let passed = 0;
 let failed = 0;
+// What the page shows, for a failure's message; and how the page starts afresh after one, so
+// that the next check does not inherit its windows.
 let describe = async () => '';
+let startAfresh = async () => {};
 let currentPage;
 let traced = 0;
 async function check(name, body) {
@@ -51,6 +54,7 @@ async function check(name, body) {
     } catch (error) {
         failed += 1;
         process.stdout.write(`FAIL!  : ${name}: ${error.message}\n         windows: ${await describe()}\n`);
+        await startAfresh();
     }
 }
 function expect(condition, message) {
@@ -145,7 +149,13 @@ async function run(page, url, newTabs) {
         pictureNumber += 1;
     }
     const windows = async () => JSON.parse(await page.evaluate('vantorProgram.vantorWindows()'));
-    describe = async () => JSON.stringify((await windows().catch(() => [])).map((w) => [w.name || w.kind, w.frame, w.active]));
+    describe = async () => JSON.stringify((await windows().catch(() => [])).map((w) => [w.name || w.kind, w.frame, w.active,
+        w.controls.filter((c) => c.focused).map((c) => c.name)]));
+    startAfresh = async () => {
+        const before = page.console.length;
+        await page.navigate(`${url}vantor.html?probe`);
+        await page.waitFor(() => page.console.slice(before).find((line) => line.text.startsWith('first-frame')), 'a new start');
+    };
     const windowNamed = async (name) => (await windows()).find((w) => w.name === name);
     const control = (window, name) => {
         const found = window.controls.find((c) => c.name === name);
@@ -173,6 +183,12 @@ async function run(page, url, newTabs) {
     const waitForMessage = () => page.waitFor(message, 'a message box');
     const waitForNoMessage = () => page.waitFor(async () => !(await message()), 'the message box to close');
     const waitGone = (name) => page.waitFor(async () => !(await windowNamed(name)), `${name} to close`);
+
+    // Clicks a text box and waits until it has the keys.
+    const focus = async (window, name) => {
+        await page.click(...centre(control(window, name).rect));
+        await page.waitFor(async () => control(await windowNamed(window.name), name).focused, `${name} to take the keys`);
+    };
 
     const started = Date.now();
     await page.navigate(`${url}vantor.html?probe`);
@@ -221,9 +237,9 @@ async function run(page, url, newTabs) {
     });
 
     await check('a refused input shows its message, and OK closes it', async () => {
-        let tool = await windowNamed('cdamage');
+        let tool = await windowNamed('cdamage') || (await press(await windowNamed('main'), 'Command1'), await waitForFront('cdamage'));
         // The attack box emptied key by key and typed anew, as a player does.
-        await page.click(...centre(control(tool, 'Text3').rect));
+        await focus(tool, 'Text3');
         await page.key('End', { code: 'End', keyCode: 35 });
         for (let i = 0; i < 3; ++i)
             await page.key('Backspace', { code: 'Backspace', keyCode: 8 });
@@ -231,7 +247,7 @@ async function run(page, url, newTabs) {
         tool = await page.waitFor(async () => {
             const now = await windowNamed('cdamage');
             return control(now, 'Text3').text === '9x0' && now;
-        }, 'the typed text');
+        }, async () => `the typed text, not ${JSON.stringify(control(await windowNamed('cdamage'), 'Text3').text)}`);
         await press(tool, 'Command1');
         const box = await waitForMessage();
         expect(box.title === 'Vantor', `the box is titled ${box.title}`);
