@@ -1,6 +1,6 @@
 // What the browser build's C++ library (emscripten's libc++ 13) lacks of C++20 and the suite
 // uses: the floating-point std::to_chars and std::from_chars, and the std::ranges algorithms
-// find, find_if, any_of, count_if and move. The browser build puts this header before every C++
+// find, find_if, any_of, all_of, count_if, equal and move. The browser build puts this header before every C++
 // source (cmake/VantorBrowser.cmake), so the sources stay as they are for every other build,
 // whose libraries have them. Each piece stands only while the library lacks it.
 #pragma once
@@ -80,6 +80,34 @@ struct AnyOf {
     }
 };
 
+struct AllOf {
+    template <std::ranges::input_range R, typename Predicate, typename Projection = std::identity>
+    bool operator()(R &&range, Predicate predicate, Projection projection = {}) const
+    {
+        for (auto &&element : range) {
+            if (!std::invoke(predicate, std::invoke(projection, element)))
+                return false;
+        }
+        return true;
+    }
+};
+
+struct Equal {
+    template <std::ranges::input_range R1, std::ranges::input_range R2, typename Predicate = std::ranges::equal_to>
+    bool operator()(R1 &&first, R2 &&second, Predicate predicate = {}) const
+    {
+        auto a = std::ranges::begin(first);
+        auto b = std::ranges::begin(second);
+        const auto aEnd = std::ranges::end(first);
+        const auto bEnd = std::ranges::end(second);
+        for (; a != aEnd && b != bEnd; ++a, ++b) {
+            if (!std::invoke(predicate, *a, *b))
+                return false;
+        }
+        return a == aEnd && b == bEnd;
+    }
+};
+
 struct CountIf {
     template <std::ranges::input_range R, typename Predicate, typename Projection = std::identity>
     std::ranges::range_difference_t<R> operator()(R &&range, Predicate predicate, Projection projection = {}) const
@@ -116,6 +144,8 @@ namespace std::ranges {
 inline constexpr vantor::ranges_gaps::Find find{};
 inline constexpr vantor::ranges_gaps::FindIf find_if{};
 inline constexpr vantor::ranges_gaps::AnyOf any_of{};
+inline constexpr vantor::ranges_gaps::AllOf all_of{};
+inline constexpr vantor::ranges_gaps::Equal equal{};
 inline constexpr vantor::ranges_gaps::CountIf count_if{};
 inline constexpr vantor::ranges_gaps::Move move{};
 }  // namespace std::ranges

@@ -15,8 +15,16 @@ include(VantorWebAddress)
 foreach(setting VANTOR_MAKER_BLOG_ADDRESS VANTOR_GUILD_CAFE_ADDRESS VANTOR_MONSTER_LEVEL_ARTICLE_ADDRESS)
   vantor_is_web_address("${${setting}}" accepted)
   if(NOT accepted)
-    message(FATAL_ERROR "${setting} must be an http or https address with a plain host name and no blanks, "
-      "control characters, quotes, \\ < > ^ ` { | } or lone %, of at most ${VANTOR_WEB_ADDRESS_MAX_LENGTH} bytes: '${${setting}}'")
+    # A refused address is quoted, unless it is too long to read in a message.
+    string(LENGTH "${${setting}}" length)
+    if(length GREATER VANTOR_WEB_ADDRESS_MAX_LENGTH)
+      set(given "an address of ${length} bytes")
+    else()
+      set(given "'${${setting}}'")
+    endif()
+    message(FATAL_ERROR "${setting} must be an http or https address with a plain host name (labels of at most 63 "
+      "bytes, the last not a number) and no blanks, control characters, quotes, \\ < > ^ ` { | } or lone %, "
+      "of at most ${VANTOR_WEB_ADDRESS_MAX_LENGTH} bytes; it is ${given}")
   endif()
 endforeach()
 if("${VANTOR_GUILD_CAFE_SHOWN_ADDRESS}" MATCHES "[\"\\\\\r\n]")

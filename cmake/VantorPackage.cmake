@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTOR_MAKER_BLOG_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every window is drawn in NanumBarunGothic; without it "." can read as ",".
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-nanum)
-# A Wayland desktop (GNOME and KDE Plasma by default) runs the program natively with Qt's plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# A Wayland desktop (GNOME and KDE Plasma by default) runs the program natively with Qt's plugin;
+# Qt's own texts (a text box's right-click menu) are Korean with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 # For Windows: a zip and an installer instead.
 if(WIN32)

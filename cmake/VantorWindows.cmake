@@ -23,6 +23,14 @@ if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()
 
+# Qt's Korean texts, which the downloads carry and the tests load beside them: Debian's
+# translation, from the package qt6-translations-l10n.
+find_file(VANTOR_QT_KOREAN_TRANSLATION qtbase_ko.qm PATHS /usr/share/qt6/translations
+          NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(NOT VANTOR_QT_KOREAN_TRANSLATION)
+  message(FATAL_ERROR "qtbase_ko.qm not found: install the package qt6-translations-l10n (scripts/windows does)")
+endif()
+
 find_program(VANTOR_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(VANTOR_WINE NAMES wine64 wine)
 find_program(VANTOR_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)

@@ -20,6 +20,8 @@ namespace {
 QWidget *createLabel(const ControlRow &entry, const QString &text, QWidget *parent)
 {
     QLabel *label = entry.clickable ? new ClickableLabel(text, parent) : new QLabel(text, parent);
+    // A caption is text, never markup: the main window's links show build settings as given.
+    label->setTextFormat(Qt::PlainText);
     // Classic form labels print from their top-left corner; the tables place them that way.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (entry.clickable)

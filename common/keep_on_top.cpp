@@ -2,6 +2,7 @@
 // not take Alt+Down for its list (F4 still opens it).
 #include "common/keep_on_top.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
@@ -28,6 +29,26 @@ void setKeptOnTop(QWidget *window, bool onTop)
     window->overrideWindowFlags(flags);
     if (QWindow *native = window->windowHandle())
         native->setFlags(flags);
+}
+
+bool anyWindowKeptOnTop(const QWidget *except)
+{
+    // Windows and dialogs only, not the pop-ups a window opens (a drop-down's list, a tooltip).
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window != except && (type == Qt::Window || type == Qt::Dialog) && window->isVisible()
+            && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    }
+    return false;
+}
+
+void joinWindowsKeptOnTop(QWidget *window)
+{
+    // Window systems keep the windows on top in a band of their own above all others: a
+    // window outside it, though it opens last and has the focus, stays under every one in it.
+    if (anyWindowKeptOnTop(window))
+        setKeptOnTop(window, true);
 }
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 // The program's message box: fixed title, one button, and a copy that players can paste.
 #include "common/messenger.h"
 
+#include "common/keep_on_top.h"
 #include "common/message_text.h"
 #include "common/qt_text.h"
 
@@ -76,10 +77,21 @@ QMessageBox *createMessageBox(const QString &text, MessageKind kind, QWidget *pa
 
 void MessageBoxMessenger::showMessage(std::string_view text, MessageKind kind)
 {
-    // The window whose click shows the message is the active one at this moment. As the box's
-    // parent it has the box open centred over it; the box still blocks every window.
-    QWidget *window = QApplication::activeWindow();
-    const QPointer<QMessageBox> box = createMessageBox(toQString(text), kind, window);
+    // The window whose click shows the message is the active one at this moment.
+    showBox(text, kind, QApplication::activeWindow());
+}
+
+void MessageBoxMessenger::showMessageFor(QWidget &owner, std::string_view text, MessageKind kind)
+{
+    showBox(text, kind, &owner);
+}
+
+void MessageBoxMessenger::showBox(std::string_view text, MessageKind kind, QWidget *owner)
+{
+    // As the box's parent the owner has the box open centred over it; the box still blocks
+    // every window, and so must show above every one, those kept on top included.
+    const QPointer<QMessageBox> box = createMessageBox(toQString(text), kind, owner);
+    joinWindowsKeptOnTop(box);
     box->exec();
     // A window destroyed while its box was open has taken the box with it (and ended the box's
     // modal loop); only a box still there is deleted here, so none is deleted twice.

@@ -16,13 +16,15 @@ preset=${VANTOR_PRESET:-dev}
 # Every preset builds in build/<its name> (CMakePresets.json).
 build_dir="$root_dir/build/$preset"
 
-# Compiler, build tools, Qt 6 Widgets (with its test library and platform plugins) and the
-# Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
+# Compiler, build tools, Qt 6 Widgets (with its test library, platform plugins and Korean texts)
+# and the Korean interface font; the checkers of the desktop entry and the AppStream metainfo; what
 # CPack needs for the .deb's dependencies (dpkg-shlibdeps, file); GNOME's platform theme and a
 # virtual display for the key tests under it; the styles and the platform theme the look tests
-# draw under (Adwaita, qt6ct); Debian's checker of the .deb, for the package test.
-packages=(g++ cmake ninja-build qt6-base-dev fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
-    adwaita-qt6 qt6ct lintian)
+# draw under (Adwaita, qt6ct); Debian's checker of the .deb, for the package test; a window
+# manager and the X libraries through which the stacking test reads it and plays the player's
+# input (openbox, libx11-dev, libxtst-dev).
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-nanum desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme xvfb weston qt6-wayland
+    adwaita-qt6 qt6ct lintian openbox libx11-dev libxtst-dev)
 if [ -n "${extra_packages_only:-}" ]; then
     packages=()
     packages_only=1

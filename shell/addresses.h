@@ -1,8 +1,6 @@
-// The four web addresses the suite shows, opens or prints, and the rule they passed; fixed when
-// the program is built.
+// The four web addresses the suite shows, opens or prints; fixed when the program is built.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 namespace vantor {
@@ -16,14 +14,5 @@ struct AddressSettings {
 
 // The values this build was configured with.
 AddressSettings builtInAddresses();
-
-// The rule of cmake/VantorWebAddress.cmake, byte for byte as the build applied it to the
-// settings: a regular expression in the part of ECMAScript that CMake reads alike, and the
-// longest address it allows.
-struct WebAddressRule {
-    std::string_view pattern;
-    std::size_t maxLength;
-};
-WebAddressRule builtInWebAddressRule();
 
 }  // namespace vantor

@@ -9,8 +9,9 @@
 namespace vantor {
 
 // Whether the build's address rule (cmake/VantorWebAddress.cmake) accepts the address: an http
-// or https address with a plain host name and none of the characters a browser launch would
-// misread. The only kind the program hands to a browser.
+// or https address with a plain host name (no number for a host) and none of the characters a
+// browser launch would misread. The only kind the program hands to a browser. Checked in one
+// pass over the bytes, in time and stack that do not grow with the address.
 bool isWebAddress(std::string_view address);
 
 // Started directly, never through a shell: the program and its one native argument.

@@ -1,4 +1,5 @@
-// Starting the browser: no shell in between, no waiting, and only for web addresses.
+// Starting the browser: no shell in between, no waiting, only for web addresses, one opener per
+// link at a time.
 #include "shell/link_opener.h"
 
 #include "common/qt_text.h"
@@ -9,16 +10,55 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <memory>
 #include <utility>
+
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+
+#include <windows.h>
+#endif
 
 namespace vantor {
 
 namespace {
 
-#ifndef Q_OS_WIN
-// Starts the opener and reports its failure when it ends: with an error status, killed, or not
-// started at all. The process is a child of parent until it ends.
-void startWatched(QObject &parent, const QString &opener, const QString &address, std::function<void()> failed)
+#ifdef Q_OS_WIN
+// Tells when a detached process ends, from its handle; ended runs once, on the interface thread.
+class ProcessEnd final : public QWinEventNotifier {
+public:
+    ProcessEnd(::HANDLE process, std::function<void()> ended, QObject *parent)
+        : QWinEventNotifier(process, parent), m_process(process)
+    {
+        connect(this, &QWinEventNotifier::activated, this, [this, ended = std::move(ended)] {
+            setEnabled(false);
+            deleteLater();
+            ended();
+        });
+    }
+    ~ProcessEnd() override { CloseHandle(m_process); }
+    ProcessEnd(const ProcessEnd &) = delete;
+    ProcessEnd &operator=(const ProcessEnd &) = delete;
+
+private:
+    ::HANDLE m_process;
+};
+
+// Runs ended once the process of that id has ended, or at once where it has already gone.
+void watchUntilEnd(QObject &parent, qint64 id, std::function<void()> ended)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(id));
+    if (process == nullptr) {
+        ended();
+        return;
+    }
+    new ProcessEnd(process, std::move(ended), &parent);
+}
+#else
+// Starts the opener and tells, once, how it ended: opened for a normal exit with status 0,
+// not for an error status, a crash or a start that failed (perhaps inside start itself, for
+// want of descriptors or processes). The process is a child of parent until it ends.
+void startWatched(QObject &parent, const QString &opener, const QString &address, std::function<void(bool)> ended)
 {
     auto *process = new QProcess(&parent);
     process->setProgram(opener);
@@ -27,21 +67,23 @@ void startWatched(QObject &parent, const QString &opener, const QString &address
     // when the program ends.
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
-    // A crash comes as errorOccurred and then finished, a failed start as errorOccurred alone:
-    // each failure is reported once.
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failed](int exitCode, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (status != QProcess::NormalExit || exitCode != 0)
-                             failed();
-                     });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, failed = std::move(failed)](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         process->deleteLater();
-                         failed();
-                     });
+    // A crash comes as errorOccurred and then finished, a failed start as errorOccurred alone
+    // (twice, where the input redirection failed): the first that decides tells.
+    auto end = std::make_shared<std::function<void(bool)>>(std::move(ended));
+    auto tell = [process, end](bool opened) {
+        if (!*end)
+            return;
+        process->disconnect();
+        process->deleteLater();
+        std::exchange(*end, {})(opened);
+    };
+    QObject::connect(process, &QProcess::finished, process, [tell](int exitCode, QProcess::ExitStatus status) {
+        tell(status == QProcess::NormalExit && exitCode == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [tell](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            tell(false);
+    });
     process->start();
 }
 #endif
@@ -66,8 +108,13 @@ SystemLinkOpener::~SystemLinkOpener()
 
 void SystemLinkOpener::open(std::string_view address, std::function<void()> failed)
 {
+    // The opener of this link still runs, or the player is being told that it failed.
+    if (m_busy.contains(address))
+        return;
+    const std::string link(address);
+    m_busy.insert(link);
     if (!isWebAddress(address)) {
-        failed();
+        failedToOpen(link, std::move(failed));
         return;
     }
     const QString text = toQString(address);
@@ -78,21 +125,64 @@ void SystemLinkOpener::open(std::string_view address, std::function<void()> fail
         process.setProgram(toQString(launch->program));
         // The quoted address is the whole command line after the program, exactly as written.
         process.setNativeArguments(toQString(launch->argument));
-        if (process.startDetached())
+        qint64 id = 0;
+        // Not waited for, only watched: the explorer hands the address on and ends, and a
+        // click in the meantime starts no second one.
+        if (process.startDetached(&id)) {
+            watchUntilEnd(m_openers, id, [this, link] { opened(link); });
             return;
+        }
     }
 #else
     // The toolkit starts xdg-open too, but detached, and so takes its start for success.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!opener.isEmpty()) {
-        startWatched(m_openers, opener, text, std::move(failed));
+        startWatched(m_openers, opener, text, [this, link, failed = std::move(failed)](bool wasOpened) mutable {
+            if (wasOpened)
+                opened(link);
+            else
+                failedToOpen(link, std::move(failed));
+        });
         return;
     }
 #endif
     // Fails at once where the desktop has no handler for web addresses. What the browser does
     // once started (no network, a page that is gone) is its own concern.
-    if (!QDesktopServices::openUrl(QUrl(text, QUrl::StrictMode)))
-        failed();
+    if (QDesktopServices::openUrl(QUrl(text, QUrl::StrictMode)))
+        opened(link);
+    else
+        failedToOpen(link, std::move(failed));
+}
+
+void SystemLinkOpener::opened(const std::string &address)
+{
+    m_busy.erase(address);
+}
+
+void SystemLinkOpener::failedToOpen(const std::string &address, std::function<void()> failed)
+{
+    // Never told from inside the call that found it (a click, an opener's start): the message
+    // box it shows runs an event loop of its own, which must not run inside those.
+    m_failures.push_back({address, std::move(failed)});
+    QMetaObject::invokeMethod(
+        &m_openers, [this] { tellFailures(); }, Qt::QueuedConnection);
+}
+
+void SystemLinkOpener::tellFailures()
+{
+    // A failure that comes while another is being told (its message up, in that message's
+    // event loop) waits for it: the messages come one after another, never one over another.
+    if (m_telling)
+        return;
+    m_telling = true;
+    while (!m_failures.empty()) {
+        Failure next = std::move(m_failures.front());
+        m_failures.pop_front();
+        next.failed();
+        // Only now may the link be clicked again.
+        m_busy.erase(next.address);
+    }
+    m_telling = false;
 }
 
 }  // namespace vantor

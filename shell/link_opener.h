@@ -3,7 +3,10 @@
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace vantor {
@@ -21,6 +24,12 @@ public:
 // that fail to start. Elsewhere the desktop's opener, xdg-open from the PATH, with the address
 // as its one argument, watched until it ends: it exits with an error when it finds no browser,
 // long after it started. Without xdg-open, the desktop's handler.
+//
+// Bounded however often the player clicks: a link whose opener still runs (or whose failure is
+// being told) starts nothing, so there is at most one opener per link. failed runs from the
+// event loop, never inside open or the start of an opener (one that fails at once, for want of
+// descriptors or processes, is a failure like any other), and one failure at a time: the next
+// waits until the one before has returned, its message closed.
 class SystemLinkOpener final : public LinkOpener {
 public:
     SystemLinkOpener();
@@ -32,7 +41,21 @@ public:
     void open(std::string_view address, std::function<void()> failed) override;
 
 private:
-    // The parent of every opener still running.
+    struct Failure {
+        std::string address;
+        std::function<void()> failed;
+    };
+    // The link is free again: its opener ended well.
+    void opened(const std::string &address);
+    // Its failure is told once the event loop gets to it, after those before it.
+    void failedToOpen(const std::string &address, std::function<void()> failed);
+    void tellFailures();
+
+    // The links whose opener runs or whose failure waits or is being told.
+    std::set<std::string, std::less<>> m_busy;
+    std::deque<Failure> m_failures;
+    bool m_telling = false;
+    // The parent of every opener still running, and of the calls queued to the event loop.
     QObject m_openers;
 };
 

@@ -5,6 +5,7 @@
 #include "common/messenger.h"
 #include "shell/link_opener.h"
 #include "shell/main_table.h"
+#include "shell/qt_texts.h"
 #include "shell/suite.h"
 #include "shell/window_manager.h"
 
@@ -56,16 +57,19 @@ int main(int argc, char *argv[])
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
 #ifdef Q_OS_WASM
-    // In a web page: the font comes with the page, links open in new tabs, messages do not
-    // wait in a nested event loop, and the page says so when the program ends.
+    // In a web page the interface font comes with the page.
     vantor::browser::loadPageFont();
+#endif
     vantor::applyApplicationLook(app, styleNamed);
+    vantor::installQtKoreanTexts(app);
+#ifdef Q_OS_WASM
+    // Links open in new tabs, messages do not wait in a nested event loop, the windows stay on
+    // the page, and the page says so when the program ends.
     vantor::browser::PageWindowKeeper keeper;
     vantor::browser::PageMessenger messenger(keeper);
     vantor::browser::TabLinkOpener links;
     const auto end = vantor::browser::endProgram;
 #else
-    vantor::applyApplicationLook(app, styleNamed);
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
     const auto end = vantor::endProgram;

@@ -9,6 +9,7 @@
 #include "shell/link_opener.h"
 #include "shell/main_table.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include <string>
@@ -43,11 +44,16 @@ MainWindow::MainWindow(const WindowTable &table, Windows &windows, std::vector<s
         label->setToolTip(toQString(link.opened));  // in full, should a long address not fit
         // A screen reader names the link by its text and tells where it leads.
         label->setAccessibleDescription(toQString(link.opened));
-        connect(label, &ClickableLabel::clicked, this, [&links, &messenger, address = link.opened] {
+        connect(label, &ClickableLabel::clicked, this, [this, &links, &messenger, address = link.opened] {
             // A link must never do nothing: when no browser opens it, now or once the desktop's
             // opener gives up, the player gets the address, even with the menu closed by then.
-            links.open(address, [&messenger, address = std::string(address)] {
-                messenger.showMessage(linkNotOpenedMessage(address), MessageKind::Information);
+            // The message is the menu's, over the menu, whichever window the player is in by then.
+            links.open(address, [menu = QPointer<MainWindow>(this), &messenger, address = std::string(address)] {
+                const std::string message = linkNotOpenedMessage(address);
+                if (menu)
+                    messenger.showMessageFor(*menu, message, MessageKind::Information);
+                else
+                    messenger.showMessage(message, MessageKind::Information);
             });
         });
     }

@@ -2,6 +2,7 @@
 #include "shell/window_manager.h"
 
 #include "common/form_window.h"
+#include "common/keep_on_top.h"
 #include "common/qt_text.h"
 #include "common/window_placement.h"
 
@@ -67,6 +68,8 @@ void WindowManager::show(std::string_view name)
     if (state == nullptr || !state->window)
         return;
     FormWindow *window = state->window;
+    // In front of a window kept on top too, should the player keep one.
+    joinWindowsKeptOnTop(window);
     // Brought to the front means in view: a minimised window comes back as it was.
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

@@ -55,6 +55,7 @@ private slots:
     void messageBoxHasTitleIconAndOneButton();
     void theBoxOpensCentredOverTheActiveWindow_data();
     void theBoxOpensCentredOverTheActiveWindow();
+    void aLaterMessageOpensOverItsOwnWindow();
     void aWindowDestroyedUnderItsBoxTakesTheBoxAlong();
     void ctrlCInTheTextCopiesTheBoxOrWhatIsSelected_data();
     void ctrlCInTheTextCopiesTheBoxOrWhatIsSelected();
@@ -107,6 +108,25 @@ void MessengerTest::theBoxOpensCentredOverTheActiveWindow()
     QVERIFY2(
         offset.manhattanLength() <= 2,
         qPrintable(QStringLiteral("box centre is %1, %2 off the window's centre").arg(offset.x()).arg(offset.y())));
+}
+
+void MessengerTest::aLaterMessageOpensOverItsOwnWindow()
+{
+    // The menu's link gave up while the player works in a tool: the message is the menu's.
+    const std::unique_ptr<QWidget> menu = shownWindow({20, 30});
+    const std::unique_ptr<QWidget> tool = shownWindow({380, 370});
+    QVERIFY(QTest::qWaitForWindowActive(tool.get()));
+
+    QWidget *parent = nullptr;
+    QPoint boxCentre;
+    whenTheBoxOpens([&](QMessageBox *box) {
+        parent = box->parentWidget();
+        boxCentre = box->frameGeometry().center();
+    });
+    MessageBoxMessenger().showMessageFor(*menu, "주소", MessageKind::Information);
+
+    QCOMPARE(parent, menu.get());
+    QVERIFY((boxCentre - menu->frameGeometry().center()).manhattanLength() <= 2);
 }
 
 void MessengerTest::aWindowDestroyedUnderItsBoxTakesTheBoxAlong()

@@ -53,15 +53,25 @@ namespace vantor::testing {
 
 class RecordingMessenger final : public Messenger {
 public:
-    void showMessage(std::string_view text, MessageKind kind) override
+    void showMessage(std::string_view text, MessageKind kind) override { record(text, kind, nullptr); }
+    void showMessageFor(QWidget &owner, std::string_view text, MessageKind kind) override
+    {
+        record(text, kind, &owner);
+    }
+    std::vector<Message> messages;
+    // The window each message was given to belong to; null for one shown from its own click.
+    std::vector<const QWidget *> owners;
+    // Runs while the message is up, as the code behind a modal box waits there for the player.
+    std::function<void()> onMessage;
+
+private:
+    void record(std::string_view text, MessageKind kind, const QWidget *owner)
     {
         messages.push_back({std::string(text), kind});
+        owners.push_back(owner);
         if (onMessage)
             onMessage();
     }
-    std::vector<Message> messages;
-    // Runs while the message is up, as the code behind a modal box waits there for the player.
-    std::function<void()> onMessage;
 };
 
 // Records what a window asks of the window lifecycle, in order: "show skillcalc2".

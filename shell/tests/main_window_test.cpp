@@ -37,6 +37,7 @@ private slots:
     void linksAreAnnouncedAsLinks_data();
     void linksAreAnnouncedAsLinks();
     void aLinkWithoutBrowserShowsItsAddress();
+    void theShownAddressIsTextNotMarkup();
     void closingTheMenuTakesTheCalculatorWithItAndEnds();
     void closingTheMenuLeavesOtherToolsRunning();
     void otherDamageToolsOpenAfreshAndClose_data();
@@ -259,6 +260,27 @@ void MainWindowTest::aLinkWithoutBrowserShowsItsAddress()
              (Message{"웹 브라우저를 열 수 없습니다.\r\n아래 주소를 복사해서 브라우저에서 직접 열어 주세요.\r\n"
                       "https://cafe.example.org/guild-home",
                       MessageKind::Information}));
+}
+
+void MainWindowTest::theShownAddressIsTextNotMarkup()
+{
+    // A build may show any address it was given; marked up, it still reads as written.
+    AddressSettings marked = testing::kTestAddresses;
+    marked.guildCafeShown = "<b>cafe</b>.example.org/&lt;guild&gt;<br>";
+    testing::SuiteFixture suite({.addresses = marked});
+    QVERIFY(suite.showMenu());
+    auto *cafe = suite.window("main")->findChild<QLabel *>("Label2");
+    const QString written = QStringLiteral("MintyFox Guild Cafe : <b>cafe</b>.example.org/&lt;guild&gt;<br>");
+    QCOMPARE(cafe->text(), written);
+    // It takes the room of its characters as they are, not of what markup would make of them.
+    QLabel plain(written);
+    plain.setFont(cafe->font());
+    plain.setTextFormat(Qt::PlainText);
+    QLabel rich(written);
+    rich.setFont(cafe->font());
+    rich.setTextFormat(Qt::RichText);
+    QCOMPARE(cafe->sizeHint(), plain.sizeHint());
+    QVERIFY(plain.sizeHint() != rich.sizeHint());
 }
 
 void MainWindowTest::closingTheMenuTakesTheCalculatorWithItAndEnds()

@@ -5,9 +5,11 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 using namespace vantor;
@@ -45,6 +47,22 @@ void ShellDataTest::webAddresses_data()
     QTest::newRow("percent escapes") << QByteArray("https://a.example.com/100%25/%ed%95%9C") << true;
     QTest::newRow("2,000 bytes") << "https://a.example.com/" + QByteArray(2000 - 22, 'x') << true;
     QTest::newRow("2,001 bytes") << "https://a.example.com/" + QByteArray(2001 - 22, 'x') << false;
+    // Far beyond what a regular expression that recurses per character survives, in CMake or
+    // on a thread's stack.
+    QTest::newRow("60,000 bytes") << "https://a.example.com/" + QByteArray(60000 - 22, 'x') << false;
+    QTest::newRow("label of 63 bytes") << "https://" + QByteArray(63, 'a') + ".example.com/" << true;
+    QTest::newRow("label of 64 bytes") << "https://" + QByteArray(64, 'a') + ".example.com/" << false;
+    QTest::newRow("last label of 64 bytes") << "https://example." + QByteArray(64, 'a') << false;
+    // A host the browsers read as an IPv4 address, by its last label.
+    QTest::newRow("host as one decimal number") << QByteArray("https://2130706433/") << false;
+    QTest::newRow("host as a hexadecimal number") << QByteArray("http://0x7f000001/") << false;
+    QTest::newRow("host zero") << QByteArray("https://0/") << false;
+    QTest::newRow("dotted IPv4 address") << QByteArray("https://127.0.0.1/") << false;
+    QTest::newRow("hexadecimal last label") << QByteArray("https://a.b.0X1f") << false;
+    QTest::newRow("0x alone as the last label") << QByteArray("https://example.0x/") << false;
+    QTest::newRow("digits in other labels") << QByteArray("https://1.2.3.example.com/") << true;
+    QTest::newRow("last label with digits and letters") << QByteArray("https://example.123abc/") << true;
+    QTest::newRow("0x label before the last") << QByteArray("https://0x7f.example.com/") << true;
     QTest::newRow("lone percent") << QByteArray("https://a.example.com/100%") << false;
     QTest::newRow("percent without hex digits") << QByteArray("https://a.example.com/%zz") << false;
     QTest::newRow("percent with one hex digit") << QByteArray("https://a.example.com/%e") << false;
@@ -56,6 +74,8 @@ void ShellDataTest::webAddresses_data()
     QTest::newRow("host missing before path") << QByteArray("https:///host") << false;
     QTest::newRow("empty label") << QByteArray("https://a..example.com/") << false;
     QTest::newRow("label starting with a hyphen") << QByteArray("https://-a.example.com/") << false;
+    QTest::newRow("label ending with a hyphen") << QByteArray("https://a-.example.com/") << false;
+    QTest::newRow("dot after the host") << QByteArray("https://example.com./") << false;
     QTest::newRow("user before the host") << QByteArray("https://user@example.com/") << false;
     QTest::newRow("port") << QByteArray("https://example.com:8080/") << false;
     QTest::newRow("hangul host") << QByteArray("https://게시판.com/") << false;
@@ -78,7 +98,21 @@ void ShellDataTest::webAddresses()
 {
     QFETCH(QByteArray, address);
     QFETCH(bool, opened);
-    QCOMPARE(isWebAddress(std::string_view(address.constData(), std::size_t(address.size()))), opened);
+    // Judged on a thread with a small stack (256 KiB, a fraction of what Windows gives the
+    // program's main thread): a check whose depth grows with the address, as a regular
+    // expression's that recurses per character, crashes here on the longest addresses.
+    bool accepted = !opened;
+    const auto judge
+        = [&] { accepted = isWebAddress(std::string_view(address.constData(), std::size_t(address.size()))); };
+#if QT_CONFIG(thread)
+    const std::unique_ptr<QThread> thread(QThread::create(judge));
+    thread->setStackSize(256 * 1024);
+    thread->start();
+    QVERIFY(thread->wait(10000));
+#else
+    judge();  // a page has one thread
+#endif
+    QCOMPARE(accepted, opened);
     // Whatever opens also passes the toolkit's strict reading, the last way to a browser, so
     // that no address the rule takes is refused there and blamed on the browser.
     if (opened) {

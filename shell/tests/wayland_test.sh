@@ -11,37 +11,10 @@ driver=$1
 app_id=$2
 platforms=$3
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian package weston)"
-compgen -G "$platforms/libqwayland-*.so" >/dev/null || skip "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"
-
-# A runtime folder of its own: the compositor's socket and log, never a desktop's.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-socket=vantor-test
-weston_pid=
-finish() {
-    if [ -n "$weston_pid" ]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
-    rm -rf "$runtime"
-}
-trap finish EXIT
-
-# 1024 × 768: the skill sheets do not fit it, the other tools do.
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
-    --socket=$socket --no-config --idle-time=0 --log="$runtime/weston.log" --logger-scopes=log,proto &
-weston_pid=$!
-for _ in $(seq 100); do
-    [ -S "$runtime/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; echo "weston did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -S "$runtime/$socket" ] || { echo "weston opened no socket within 10 s" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/weston.sh"
+# Its protocol log is what the checks below read; on its 1024 × 768 output the skill sheets do
+# not fit, the other tools do.
+weston_start "$platforms" --logger-scopes=log,proto
 
 seen=$runtime/seen.tsv
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland VANTOR_WAYLAND_SEEN=$seen \

@@ -1,11 +1,14 @@
 // Stands in for the Windows folder's explorer.exe in the link test: records the file it was
 // started as, its whole command line and its arguments as Windows splits them, one per line in
-// UTF-8, in launch.txt beside itself, and ends.
+// UTF-8, in launch.txt beside itself, notes its start with a line in starts.txt there, and ends,
+// after the milliseconds of VANTOR_STAND_IN_WAIT_MS where that is set (an explorer slow to hand
+// the address on).
 #include <windows.h>
 
 #include <shellapi.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +19,20 @@ std::string utf8(const wchar_t *text)
     if (size > 1)
         WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
     return bytes;
+}
+
+// Appends a line to the file.
+bool note(const std::wstring &file, std::string_view line)
+{
+    HANDLE handle = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok
+        = WriteFile(handle, line.data(), DWORD(line.size()), &written, nullptr) != 0 && written == line.size();
+    CloseHandle(handle);
+    return ok;
 }
 
 }  // namespace
@@ -45,5 +62,14 @@ int main()
     const bool ok = WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr) != 0
         && written == record.size();
     CloseHandle(file);
-    return ok && MoveFileExW(partial.c_str(), (folder + L"launch.txt").c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+    if (!ok || !MoveFileExW(partial.c_str(), (folder + L"launch.txt").c_str(), MOVEFILE_REPLACE_EXISTING))
+        return 1;
+
+    const std::wstring starts = folder + L"starts.txt";
+    if (!note(starts, "started\n"))
+        return 1;
+    wchar_t wait[16];
+    if (GetEnvironmentVariableW(L"VANTOR_STAND_IN_WAIT_MS", wait, 16) > 0)
+        Sleep(DWORD(_wtoi(wait)));
+    return 0;
 }
