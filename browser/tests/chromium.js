@@ -63,10 +63,16 @@ class Chromium {
                 pending = pending.slice(end + 1);
             }
         });
-        this.exited = new Promise((resolve) => child.once('exit', resolve));
+        // A Chromium that cannot start closes its pipes and ends: what it said is the reason.
+        for (const stream of [child.stdio[3], child.stdio[4]])
+            stream.on('error', () => {});
+        child.once('error', (error) => {
+            this.errorOutput += `${error.message}\n`;
+        });
+        this.exited = new Promise((resolve) => child.once('close', resolve));
         this.exited.then(() => {
             for (const { reject } of this.waiting.values())
-                reject(new Error(`Chromium ended: ${this.errorOutput.trim()}`));
+                reject(new Error(`Chromium ended: ${this.errorOutput.trim() || 'it said nothing'}`));
             this.waiting.clear();
         });
     }
@@ -88,6 +94,8 @@ class Chromium {
     }
 
     send(method, params = {}, sessionId = undefined) {
+        if (this.child.exitCode !== null || this.child.signalCode !== null)
+            return Promise.reject(new Error(`Chromium ended: ${this.errorOutput.trim() || 'it said nothing'}`));
         const id = this.nextId++;
         const message = { id, method, params };
         if (sessionId)
