@@ -72,26 +72,28 @@ function consoleClean(page) {
 
 async function main() {
     const server = await startServer(site);
-    const browser = await Chromium.launch({ width: 1366, height: 768 });
-    const newTabs = [];
-    browser.listeners.add((message) => {
-        if (message.method === 'Target.targetCreated' && message.params.targetInfo.type === 'page')
-            newTabs.push(message.params.targetInfo);
-    });
-    await browser.send('Target.setDiscoverTargets', { discover: true });
     try {
-        const page = await browser.newPage();
-        await run(page, server.url, newTabs);
+        const browser = await Chromium.launch({ width: 1366, height: 768 });
+        const newTabs = [];
+        browser.listeners.add((message) => {
+            if (message.method === 'Target.targetCreated' && message.params.targetInfo.type === 'page')
+                newTabs.push(message.params.targetInfo);
+        });
+        try {
+            await browser.send('Target.setDiscoverTargets', { discover: true });
+            await run(await browser.newPage(), server.url, newTabs);
+        } finally {
+            await browser.close();
+        }
+        // A small page, as on a small laptop or a tablet: every window still stands whole on it,
+        // scrolling where it is larger, and its close box closes it.
+        const small = await Chromium.launch({ width: 800, height: 600 });
+        try {
+            await runSmall(await small.newPage(), server.url);
+        } finally {
+            await small.close();
+        }
     } finally {
-        await browser.close();
-    }
-    // A small page, as on a small laptop or a tablet: every window still stands whole on it,
-    // scrolling where it is larger, and its close box closes it.
-    const small = await Chromium.launch({ width: 800, height: 600 });
-    try {
-        await runSmall(await small.newPage(), server.url);
-    } finally {
-        await small.close();
         server.close();
     }
 }
