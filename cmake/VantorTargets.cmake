@@ -51,6 +51,9 @@ function(vantor_test_environment test label platform)
   file(MAKE_DIRECTORY "${runtime_dir}")
   file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(environment "QT_QPA_PLATFORM=${platform}" ${ARGN} "XDG_RUNTIME_DIR=${runtime_dir}")
+  if(VANTOR_CORE_TESTS_ONLY AND label STREQUAL "ui")
+    set_tests_properties(${test} PROPERTIES DISABLED ON)
+  endif()
   set_tests_properties(${test} PROPERTIES
     LABELS "${label}"
     TIMEOUT 60
@@ -70,6 +73,11 @@ function(vantor_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   vantor_warnings(${name})
+  # A build whose Qt has no offscreen platform (the browser's, VANTOR_CORE_TESTS_ONLY) runs the
+  # core tests alone: a window test is built only when asked for by name, and its test is off.
+  if(VANTOR_CORE_TESTS_ONLY AND ARG_LABEL STREQUAL "ui")
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   if(NOT ARG_SCREENS)
     add_test(NAME ${name} COMMAND ${name})
     vantor_test_environment(${name} ${ARG_LABEL} offscreen)

@@ -13,6 +13,10 @@
 #include <QIcon>
 #include <QTimer>
 
+#ifdef Q_OS_WASM
+#include "browser/page.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -52,14 +56,27 @@ int main(int argc, char *argv[])
     // The program ends when its last window is unloaded, hidden ones included, not when the
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WASM
+    // In a web page the interface font comes with the page.
+    vantor::browser::loadPageFont();
+#endif
     vantor::applyApplicationLook(app, styleNamed);
     vantor::installQtKoreanTexts(app);
-
+#ifdef Q_OS_WASM
+    // Links open in new tabs, messages do not wait in a nested event loop, the windows stay on
+    // the page, and the page says so when the program ends.
+    vantor::browser::PageWindowKeeper keeper;
+    vantor::browser::PageMessenger messenger(keeper);
+    vantor::browser::TabLinkOpener links;
+    const auto end = vantor::browser::endProgram;
+#else
     vantor::MessageBoxMessenger messenger;
     vantor::SystemLinkOpener links;
+    const auto end = vantor::endProgram;
+#endif
     vantor::ClassChoices classChoices;
     const vantor::Services services{messenger, links, vantor::builtInAddresses(), classChoices};
-    vantor::WindowManager windows(vantor::suiteCatalogue(services), vantor::endProgram);
+    vantor::WindowManager windows(vantor::suiteCatalogue(services), end);
     windows.show(vantor::kMainTable.name);
     // The menu's first frame does not need the icon: the title bar and the task bar take it
     // once that frame is on the screen, or after a second should the menu start minimised and

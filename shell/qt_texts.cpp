@@ -11,6 +11,9 @@ QString qtTranslationsFolder()
 {
 #ifdef Q_OS_WIN
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#elif defined(Q_OS_WASM)
+    // The page's program carries it among its resources (browser/CMakeLists.txt).
+    return QStringLiteral(":/translations");
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif

@@ -126,53 +126,68 @@ windows_qt_fetch() {
     echo "$source"
 }
 
+# Runs a command with its output in a log file, and shows the end of the log should it fail.
+# $1: the log; the rest, the command.
+qt_logged() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; return 1; }
+}
+
+# Makes sure the cache folder $2 holds a complete Qt: built once, from Debian's qtbase source, by
+# the function $3, which is given the source folder, a work folder of its own and the build jobs
+# $4, and installs into $2. One build of a Qt at a time: a second run (another worktree, say)
+# waits for the first, then finds its Qt in the cache. $1 names the Qt in the messages.
+qt_ensure_cached() {
+    local label=$1 prefix=$2 build=$3 jobs=$4
+    if [ -f "$prefix/.complete" ]; then
+        echo "$label: $prefix (cached)"
+        return 0
+    fi
+    mkdir -p "$(dirname "$prefix")"
+    exec 8>"$prefix.lock"
+    flock 8
+    if [ -f "$prefix/.complete" ]; then
+        exec 8>&-
+        echo "$label: $prefix (cached, built meanwhile)"
+        return 0
+    fi
+    echo "$label: building into $prefix with $jobs jobs"
+    local started=$SECONDS
+    local work="$prefix.work"
+    rm -rf "$prefix" "$work"
+    mkdir -p "$prefix" "$work"
+    local source
+    source=$(windows_qt_fetch "$work")
+    "$build" "$source" "$work" "$jobs"
+    # The licence travels with every copy of the program.
+    cp "$source/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL3" 2>/dev/null ||
+        cp "$source/LICENSE.LGPL3" "$prefix/LICENSE.LGPL3"
+    rm -rf "$work"
+    echo "$(date -u +%FT%TZ) built in $((SECONDS - started)) s with $jobs jobs" >"$prefix/.complete"
+    exec 8>&-
+    echo "$label: built in $((SECONDS - started)) s, $(du -sh "$prefix" | cut -f1)"
+}
+
+# The Windows Qt from the source folder $1, in the work folder $2 with $3 jobs, into $windows_qt.
+windows_qt_build() {
+    local source=$1 work=$2 jobs=$3
+    # The toolchain file is kept with the Qt: its own toolchain file loads it from there.
+    cp "$root_dir/windows/mingw-w64-x86_64.cmake" "$windows_qt/mingw-w64-x86_64.cmake"
+    qt_logged "$work/configure.log" cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$windows_qt/mingw-w64-x86_64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$windows_qt" \
+        "${windows_qt_flags[@]}"
+    qt_logged "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
+    qt_logged "$work/install.log" cmake --install "$work/build"
+    # Stripped once here: every copy of the program and every test takes them from here.
+    find "$windows_qt/bin" "$windows_qt/plugins" -name '*.dll' -exec "$windows_triple-strip" --strip-unneeded {} +
+}
+
 # Sets windows_qt; builds it first when the cache has none. $1: build jobs.
 windows_qt_ensure() {
-    local jobs=$1
     local key
     key=$(windows_qt_key)
     windows_qt="$windows_qt_cache/$key"
-    if [ -f "$windows_qt/.complete" ]; then
-        echo "Qt for Windows: $windows_qt (cached)"
-        return 0
-    fi
-    # One build of a Qt at a time: a second run (another worktree, say) waits for the first,
-    # then finds its Qt in the cache.
-    mkdir -p "$windows_qt_cache"
-    exec 8>"$windows_qt.lock"
-    flock 8
-    if [ -f "$windows_qt/.complete" ]; then
-        exec 8>&-
-        echo "Qt for Windows: $windows_qt (cached, built meanwhile)"
-        return 0
-    fi
-    echo "Qt for Windows: building into $windows_qt with $jobs jobs"
-    local started=$SECONDS
-    rm -rf "$windows_qt"
-    mkdir -p "$windows_qt"
-    local work="$windows_qt.work"
-    rm -rf "$work"
-    mkdir -p "$work"
-    # The toolchain file is kept with the Qt: its own toolchain file loads it from there.
-    cp "$root_dir/windows/mingw-w64-x86_64.cmake" "$windows_qt/mingw-w64-x86_64.cmake"
-    local source
-    source=$(windows_qt_fetch "$work")
-    cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$windows_qt/mingw-w64-x86_64.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$windows_qt" \
-        "${windows_qt_flags[@]}" >"$work/configure.log" 2>&1 ||
-        { tail -n 40 "$work/configure.log" >&2; return 1; }
-    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
-        { tail -n 40 "$work/build.log" >&2; return 1; }
-    cmake --install "$work/build" >"$work/install.log" 2>&1 ||
-        { tail -n 40 "$work/install.log" >&2; return 1; }
-    # Stripped once here: every copy of the program and every test takes them from here.
-    find "$windows_qt/bin" "$windows_qt/plugins" -name '*.dll' -exec "$windows_triple-strip" --strip-unneeded {} +
-    # The licence travels with every copy of the program.
-    cp "$source/LICENSES/LGPL-3.0-only.txt" "$windows_qt/LICENSE.LGPL3" 2>/dev/null ||
-        cp "$source/LICENSE.LGPL3" "$windows_qt/LICENSE.LGPL3"
-    rm -rf "$work"
-    echo "$(date -u +%FT%TZ) built in $((SECONDS - started)) s with $jobs jobs" >"$windows_qt/.complete"
-    exec 8>&-
-    echo "Qt for Windows: built in $((SECONDS - started)) s, $(du -sh "$windows_qt" | cut -f1)"
+    qt_ensure_cached "Qt for Windows" "$windows_qt" windows_qt_build "$1"
 }

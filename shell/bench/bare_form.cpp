@@ -13,10 +13,18 @@
 #include <QPushButton>
 #include <QWidget>
 
+#ifdef Q_OS_WASM
+#include "browser/page_font.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     using namespace vantor;
     QApplication app(argc, argv);
+#ifdef Q_OS_WASM
+    // The page's font, which the program loads as well.
+    browser::loadPageFont();
+#endif
     QApplication::setFont(interfaceFont());
 
     QWidget window;

@@ -102,11 +102,16 @@ void ShellDataTest::webAddresses()
     // program's main thread): a check whose depth grows with the address, as a regular
     // expression's that recurses per character, crashes here on the longest addresses.
     bool accepted = !opened;
-    const std::unique_ptr<QThread> thread(QThread::create(
-        [&] { accepted = isWebAddress(std::string_view(address.constData(), std::size_t(address.size()))); }));
+    const auto judge
+        = [&] { accepted = isWebAddress(std::string_view(address.constData(), std::size_t(address.size()))); };
+#if QT_CONFIG(thread)
+    const std::unique_ptr<QThread> thread(QThread::create(judge));
     thread->setStackSize(256 * 1024);
     thread->start();
     QVERIFY(thread->wait(10000));
+#else
+    judge();  // a page has one thread
+#endif
     QCOMPARE(accepted, opened);
     // Whatever opens also passes the toolkit's strict reading, the last way to a browser, so
     // that no address the rule takes is refused there and blamed on the browser.
@@ -119,6 +124,7 @@ void ShellDataTest::webAddresses()
         return;
     if (QByteArrayView(VANTOR_CMAKE_COMMAND).isEmpty())
         QSKIP("cross-built: the build's verdict comes from the build machine's CMake, which this test cannot start");
+#if QT_CONFIG(process)  // a browser has none; cross-built as well, it skipped above
     // And the build, which applies the same rule to the address settings, gives the same verdict.
     QProcess cmake;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -129,6 +135,7 @@ void ShellDataTest::webAddresses()
     QVERIFY(cmake.waitForFinished(10000));
     QCOMPARE(cmake.exitCode(), 0);
     QCOMPARE(cmake.readAllStandardError().trimmed(), opened ? QByteArray("accepted") : QByteArray("refused"));
+#endif
 }
 
 void ShellDataTest::configuredAddressesOpen()
