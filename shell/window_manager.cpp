@@ -10,6 +10,7 @@
 #include "common/window_placement.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 
@@ -281,9 +282,10 @@ void WindowManager::idleWork()
 
 void WindowManager::readyFirstFrame(FormWindow &window)
 {
-    // On Wayland the window is polished only: its surface is the compositor's once it shows.
+    // On Wayland the window is polished only: its surface is the compositor's once it shows. So
+    // it is in the browser, where a window is an element of the page, and nothing was measured.
     // Elsewhere its first frame finds its native window and its memory in place.
-    if (onWayland())
+    if (onWayland() || QGuiApplication::platformName() == QLatin1String("wasm"))
         window.ensurePolished();
     else
         prepareFirstFrame(window);
