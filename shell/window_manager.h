@@ -49,11 +49,11 @@ public:
     // moment after the player last asked for anything: it draws the window of the most controls
     // once where no one sees it, so that the windows opened after it find the glyphs, their
     // shaping and the style's pictures made; and it keeps a spare of each window expected or
-    // kept ready that is not open. A spare is built and, except on Wayland, given its native
-    // window and its backing store, drawn once; it is never shown, not loaded, counted nowhere,
-    // and deleted with the manager. The next load of its window takes it, and runs the load
-    // handler as on a fresh one. A window whose load handler waits for the player (a chooser's
-    // hint) has its first frame readied meanwhile, in the same way.
+    // kept ready that is not open. A spare is built and, except on Wayland and in the browser,
+    // given its native window and its backing store, drawn once; it is never shown, not loaded,
+    // counted nowhere, and deleted with the manager. The next load of its window takes it (but
+    // while a window is kept on top), and runs the load handler as on a fresh one. A window whose
+    // load handler waits for the player (a chooser's hint) has its first frame readied meanwhile.
     void expect(std::string_view opener, std::string_view window) override;
     // Whether a spare of the window is ready.
     bool hasSpare(std::string_view window) const;
@@ -85,7 +85,8 @@ private:
     // One piece of work at idle (the warm-up, or one spare), then the next at the next idle.
     void idleWork();
     void warmUp();
-    // Polishes a hidden window and, except on Wayland, makes its native window and backing store.
+    // Polishes a hidden window and, except on Wayland and in the browser, makes its native window
+    // and its backing store, drawn once.
     void readyFirstFrame(FormWindow &window);
     bool wanted(std::string_view window) const;
     // The spare of that window, if there is one, handed over and forgotten.
