@@ -15,8 +15,14 @@ ClassChooserWindow::ClassChooserWindow(const WindowTable &table, ClassWindow ope
     : FormWindow(table), m_name(table.name), m_opens(opens), m_choice(choice), m_windows(windows),
       m_messenger(messenger)
 {
-    for (CharacterClass c : kAllClasses)
+    for (CharacterClass c : kAllClasses) {
         m_options[indexOf(c)] = form().get<QRadioButton>(classOptionName(c));
+        // The class selected is the window the player is likely to open next.
+        connect(m_options[indexOf(c)], &QRadioButton::toggled, this, [this, c](bool selected) {
+            if (selected)
+                m_windows.expect(m_name, m_opens(c));
+        });
+    }
     auto *confirmButton = form().get<QPushButton>("Command1");
     connect(confirmButton, &QPushButton::clicked, this, &ClassChooserWindow::confirm);
     pressOnEnterAnywhere(confirmButton);
@@ -26,6 +32,10 @@ ClassChooserWindow::ClassChooserWindow(const WindowTable &table, ClassWindow ope
 void ClassChooserWindow::loadHandler()
 {
     m_messenger.showMessage(kChooserHint, MessageKind::Information);
+    for (CharacterClass c : kAllClasses) {
+        if (m_options[indexOf(c)]->isChecked())
+            m_windows.expect(m_name, m_opens(c));
+    }
 }
 
 void ClassChooserWindow::confirm()

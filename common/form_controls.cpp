@@ -168,6 +168,14 @@ bool FormOptionButton::hitButton(const QPoint &pos) const
     return rect().contains(pos);
 }
 
+namespace {
+
+// Where a frame's caption starts on its border line, and the space left on either side of it.
+constexpr int kFrameCaptionLeft = 8;
+constexpr int kFrameCaptionPadding = 2;
+
+}  // namespace
+
 void FormFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -185,14 +193,21 @@ void FormFrame::paintEvent(QPaintEvent *)
     const QString caption = title();
     if (caption.isEmpty())
         return;
-    constexpr int captionLeft = 8;
-    constexpr int padding = 2;
-    const int captionWidth = metrics.horizontalAdvance(caption);
-    const QRect captionRect(captionLeft, 0, std::min(captionWidth + 2 * padding, width() - captionLeft - 2),
-                            metrics.height());
-    painter.fillRect(captionRect, palette().brush(QPalette::Window));
-    style()->drawItemText(&painter, captionRect.adjusted(padding, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, palette(),
-                          isEnabled(), caption, QPalette::WindowText);
+    // The border line breaks for the caption, with a little space on either side of it.
+    const QRect room = captionRoom();
+    const QRect gap(
+        room.left() - kFrameCaptionPadding, 0,
+        std::min(metrics.horizontalAdvance(caption) + 2 * kFrameCaptionPadding, room.width() + kFrameCaptionPadding),
+        metrics.height());
+    painter.fillRect(gap, palette().brush(QPalette::Window));
+    style()->drawItemText(&painter, gap.adjusted(kFrameCaptionPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          palette(), isEnabled(), caption, QPalette::WindowText);
+}
+
+QRect FormFrame::captionRoom() const
+{
+    return {kFrameCaptionLeft + kFrameCaptionPadding, 0, width() - kFrameCaptionLeft - 2 - kFrameCaptionPadding,
+            fontMetrics().height()};
 }
 
 namespace {

@@ -92,6 +92,10 @@ class FormFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // Where the caption is drawn: on the border line, from a little inside the left edge to
+    // the right edge's corner; a longer caption is cut there.
+    QRect captionRoom() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

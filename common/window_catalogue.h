@@ -28,6 +28,10 @@ struct WindowEntry {
     // windows.
     std::function<FormWindow *(const WindowTable &table, Windows &windows)> make;
     OnMenuClose onMenuClose = OnMenuClose::StaysOpen;
+    // Kept ready by the window manager whenever it is not open: built ahead, where no one sees
+    // it, for a window whose first frame would otherwise take longer than one at 60 Hz on a
+    // slow machine. It costs the memory of a window that is never shown.
+    bool keptReady = false;
 };
 
 // Every window of the suite, each once, in the order the shell gathers them.

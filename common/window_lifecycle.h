@@ -20,6 +20,15 @@ public:
     // Runs its unload handler, takes it off the screen and forgets it at once: the next load
     // builds a fresh one.
     virtual void unload(std::string_view window) = 0;
+    // The window opener expects the player to open that window next (a chooser, the sheet of
+    // the class it has selected): it may be built ahead, where no one sees it, so that it opens
+    // at once. An opener expects one window at a time, and none once it is unloaded. Nothing is
+    // loaded by it: opening the window still loads it afresh, as the rules describe.
+    virtual void expect(std::string_view opener, std::string_view window)
+    {
+        static_cast<void>(opener);
+        static_cast<void>(window);
+    }
 };
 
 }  // namespace vantor

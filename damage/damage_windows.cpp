@@ -42,7 +42,10 @@ std::vector<WindowEntry> damageWindows(Messenger &messenger, std::string_view mo
          .table = [] { return HeldTable(combocalcTable()); },
          .make = [&messenger](const WindowTable &table, Windows &) -> FormWindow * {
              return new CombocalcWindow(table, messenger);
-         }},
+         },
+         // Its hundred controls take more than a frame at 60 Hz to open on a slow machine, the
+         // other tools well under one (the open benchmark).
+         .keptReady = true},
     };
 }
 

@@ -138,6 +138,8 @@ private slots:
     void pictureButtonsShowTheirNameAsATooltip();
     void frameCaptionSitsOnTheBorderLine();
     void aLongButtonCaptionBreaksIntoLines();
+    void captionsAreCheckedInTheRoomTheyAreDrawnIn_data();
+    void captionsAreCheckedInTheRoomTheyAreDrawnIn();
     void everyReachableControlHasAName();
 };
 
@@ -475,6 +477,40 @@ void FormBuilderTest::aLongButtonCaptionBreaksIntoLines()
     QVERIFY(bandHeights[0] >= 8 && bandHeights[1] >= 8);
     const QStringList clipped = testing::clippedCaptions(&window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void FormBuilderTest::captionsAreCheckedInTheRoomTheyAreDrawnIn_data()
+{
+    // A control as wide as its caption and this many pixels more. A check box or an option
+    // draws its caption beside the indicator (over 12 px of it, under every style), a frame
+    // on its border line between 10 px from the left and 2 px from the right edge.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("spare");
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("check box, 12 px to spare") << int(ControlKind::CheckBox) << 12 << true;
+    QTest::newRow("check box, 30 px to spare") << int(ControlKind::CheckBox) << 30 << false;
+    QTest::newRow("option, 12 px to spare") << int(ControlKind::OptionButton) << 12 << true;
+    QTest::newRow("option, 30 px to spare") << int(ControlKind::OptionButton) << 30 << false;
+    QTest::newRow("frame, 12 px to spare") << int(ControlKind::Frame) << 12 << false;
+    QTest::newRow("frame, 11 px to spare") << int(ControlKind::Frame) << 11 << true;
+}
+
+void FormBuilderTest::captionsAreCheckedInTheRoomTheyAreDrawnIn()
+{
+    QFETCH(int, kind);
+    QFETCH(int, spare);
+    QFETCH(bool, clipped);
+    constexpr std::string_view caption = "포스 블레이더 스킬";
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(toQString(caption)) + spare;
+    const std::array controls = {ControlRow{
+        .kind = ControlKind(kind), .name = "Control1", .rect = {0, 0, width * kTwipsPerPixel, 600}, .text = caption}};
+    const WindowTable table{.name = "room",
+                            .caption = "방",
+                            .clientWidth = width * kTwipsPerPixel,
+                            .clientHeight = 600,
+                            .controls = controls};
+    FormWindow window(table);
+    QCOMPARE(testing::clippedCaptions(&window).size(), clipped ? 1 : 0);
 }
 
 void FormBuilderTest::everyReachableControlHasAName()

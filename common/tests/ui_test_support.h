@@ -298,22 +298,29 @@ inline QStringList clippedCaptions(const QWidget *window)
                            .arg(room.height());
         }
     };
+    // The room is the one the style draws the caption in, beside a check box's or an option's
+    // indicator and inside a button's bevel: the style clips the caption there.
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         const auto *command = qobject_cast<const CommandButton *>(button);
         const auto *box = qobject_cast<const FormCheckBox *>(button);
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QStyle *style = button->style();
-        if (command != nullptr && command->wrapsCaption())
-            checkWrapped(button, button->text(), style->subElementRect(QStyle::SE_PushButtonContents, &option, button));
-        else if (box != nullptr && box->wordWrap())
-            checkWrapped(button, button->text(), style->subElementRect(QStyle::SE_CheckBoxContents, &option, button));
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QStyle::SubElement contents = qobject_cast<const QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+            : qobject_cast<const QRadioButton *>(button)                            ? QStyle::SE_RadioButtonContents
+                                                                                    : QStyle::SE_PushButtonContents;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        if ((command != nullptr && command->wrapsCaption()) || (box != nullptr && box->wordWrap()))
+            checkWrapped(button, button->text(), room);
         else
-            check(button, button->text(), button->width() - 8);  // the style's bevel on both sides
+            check(button, button->text(), room.width());
     }
-    for (const QGroupBox *frame : window->findChildren<QGroupBox *>())
-        check(frame, frame->title(), frame->width() - 16);
+    for (const QGroupBox *frame : window->findChildren<QGroupBox *>()) {
+        const auto *formFrame = qobject_cast<const FormFrame *>(frame);
+        check(frame, frame->title(), formFrame != nullptr ? formFrame->captionRoom().width() : frame->width() - 16);
+    }
     return clipped;
 }
 

@@ -1,9 +1,9 @@
 // Starts the program and the bare form in turn and prints the medians of their time to the
 // first painted frame and of their memory at idle, with the ratios program/bare form.
 // Linux only (it reads /proc); it prints figures and never judges them.
+#include "shell/bench/process_usage.h"
+
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +18,7 @@
 
 namespace {
 
+using namespace vantor::bench;
 using Clock = std::chrono::steady_clock;
 
 struct Sample {
@@ -32,44 +31,6 @@ struct Sample {
 // then sits idle before its memory is read.
 constexpr auto kPaintTimeout = std::chrono::seconds(60);
 constexpr auto kIdleWait = std::chrono::milliseconds(1000);
-
-std::optional<double> residentMiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // the line gives kB
-    }
-    return std::nullopt;
-}
-
-// The time every thread of the process has run so far, from the scheduler's own accounting.
-double cpuMs(pid_t pid)
-{
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    double total = 0;
-    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long ranNs = 0;
-        if (schedstat >> ranNs)
-            total += static_cast<double>(ranNs) / 1e6;
-    }
-    return total;
-}
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 // One start: from just before the process is created to its "first-frame" report, then the
 // resident memory once it has sat idle.

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -123,13 +124,18 @@ private slots:
     void closeButtonHidesAndUnloads();
     void captionsFitAndEveryControlHasAName_data() { testing::addEveryWindowRows(); }
     void captionsFitAndEveryControlHasAName();
+    void aSpareOpensAsTheFreshWindowPixelForPixel_data() { testing::addEveryWindowRows(); }
+    void aSpareOpensAsTheFreshWindowPixelForPixel();
 
 private:
     // The window's table, as its catalogue entry gives it.
     HeldTable tableOf(const QString &window) const;
     // Loaded as the menu loads it, then shown as it is (the window manager's placement on small
-    // screens is screen_fit_test's).
+    // screens is screen_fit_test's). Every window but the menu is taken from its spare, as a
+    // player opens it, once the menu is on the screen and has expected it.
     FormWindow *open(const QString &window);
+    // The menu on the screen, and a spare of the window ready, built at idle.
+    bool spareReady(const QString &window);
 };
 
 void EveryWindowTest::init()
@@ -164,8 +170,18 @@ HeldTable EveryWindowTest::tableOf(const QString &window) const
     return entry->table();
 }
 
+bool EveryWindowTest::spareReady(const QString &window)
+{
+    if (!m_suite->showMenu())
+        return false;
+    m_suite->windows().expect("main", nameOf(window));
+    return QTest::qWaitFor([&] { return m_suite->windows().hasSpare(nameOf(window)); });
+}
+
 FormWindow *EveryWindowTest::open(const QString &name)
 {
+    if (name != QLatin1String("main") && !spareReady(name))
+        return nullptr;
     m_suite->windows().load(nameOf(name));
     FormWindow *window = m_suite->window(nameOf(name));
     if (window == nullptr)
@@ -302,6 +318,42 @@ void EveryWindowTest::captionsFitAndEveryControlHasAName()
     const QStringList unnamed = testing::unnamedControls(shown);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     testing::saveSnapshot(shown);
+}
+
+void EveryWindowTest::aSpareOpensAsTheFreshWindowPixelForPixel()
+{
+    QFETCH(QString, window);
+    if (window == QLatin1String("main"))
+        QSKIP("the menu is the first window: it has no spare");
+    // What the screen shows of it (its backing store, as the platform gives it), at first and
+    // once a player has ticked its first box and typed into its first text box.
+    const auto pictures = [](FormWindow *shown) {
+        const auto onScreen = [shown] {
+            shown->repaint();
+            return shown->screen()->grabWindow(shown->winId()).toImage();
+        };
+        QList<QImage> drawn{onScreen()};
+        if (auto *box = shown->findChild<QCheckBox *>())
+            QTest::mouseClick(box, Qt::LeftButton);
+        if (auto *box = shown->findChild<QLineEdit *>())
+            QTest::keyClicks(box, QStringLiteral("7"));
+        drawn << onScreen();
+        return drawn;
+    };
+    // Fresh: nothing is on the screen yet, so nothing has been built ahead.
+    m_suite->windows().load(nameOf(window));
+    FormWindow *fresh = m_suite->window(nameOf(window));
+    QVERIFY(!m_suite->windows().hasSpare(nameOf(window)));
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh));
+    const QList<QImage> freshPictures = pictures(fresh);
+    m_suite->windows().unload(nameOf(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    FormWindow *spare = open(window);
+    QVERIFY(spare != nullptr);
+    QVERIFY(!m_suite->windows().hasSpare(nameOf(window)));
+    QVERIFY(pictures(spare) == freshPictures);
 }
 
 VANTOR_WINDOW_TEST_MAIN(EveryWindowTest)

@@ -475,8 +475,10 @@ private:
         const std::size_t messagesBefore = m_messenger.messages.size();
         const int endsBefore = m_ends;
         action();
-        // What an event loop does between two events: queued calls, then widgets put away.
+        // What an event loop does between two events: queued calls and the timers due (the window
+        // manager's work at idle among them, which keeps the spares), then widgets put away.
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         noteReached();
 

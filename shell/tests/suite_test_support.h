@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -49,6 +50,9 @@ struct SuiteOptions {
     Messenger *messenger = nullptr;  // the real message box, say, in place of the recorder
     LinkOpener *links = nullptr;     // the system's opener, say, in place of the recorder
     Desktop desktop = Desktop::ofThisPlatform();
+    // The work at idle (the warm-up, the spares) at the event loop's next pass rather than a
+    // moment later: the suite's tests run with the spares in place.
+    std::chrono::milliseconds idleDelay{0};
 };
 
 // The suite's catalogue on a window manager, as in the program; nothing loaded yet. ends counts
@@ -60,7 +64,7 @@ public:
         : m_services{options.messenger != nullptr ? *options.messenger : messenger,
                      options.links != nullptr ? *options.links : links, options.addresses, classChoices},
           m_windows(std::make_unique<WindowManager>(
-              suiteCatalogue(m_services), [this] { ++ends; }, options.desktop))
+              suiteCatalogue(m_services), [this] { ++ends; }, options.desktop, options.idleDelay))
     {
     }
     SuiteFixture(const SuiteFixture &) = delete;

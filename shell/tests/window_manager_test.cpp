@@ -58,6 +58,8 @@ public:
     }
 };
 
+constexpr WindowTable kTxtsmStandIn{
+    .name = "txtsm", .caption = "txtsm", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 constexpr WindowTable kCselect2StandIn{
     .name = "cselect2", .caption = "cselect2", .clientWidth = 2000, .clientHeight = 1000, .controls = kControls};
 constexpr WindowTable kStatcalc3StandIn{
@@ -107,6 +109,10 @@ private slots:
     void aWindowMayReopenItselfFromItsOwnClick();
     void programEndsOnlyWhenNoWindowIsLoaded();
     void unknownAndUnloadedWindowsAreHarmless();
+    void anExpectedWindowWaitsBuiltButNotLoaded();
+    void anOpenerExpectsOneWindowAndNoneOnceItGoes();
+    void aSpareKeepsNothingRunningAndGoesWithTheManager();
+    void aLoadHandlerThatWaitsLeavesTheFirstFrameReady();
     void aWindowOpensAnotherThroughWindows();
     void aWindowOpensOnTheScreenOfItsOpener_data();
     void aWindowOpensOnTheScreenOfItsOpener();
@@ -117,6 +123,11 @@ private:
     // The stand-ins' catalogue: main, honor (whose click reopens it), cselect2 (whose click opens
     // statcalc3) and statcalc3.
     WindowCatalogue standIns();
+
+    // A manager of these stand-ins that works at idle at the event loop's next pass.
+    void manageWithSpares(WindowCatalogue catalogue);
+    // The windows built ahead of that name, which are never shown.
+    QList<QWidget *> sparesOf(const QString &window) const;
 
     LateFramingDesktop m_desktop;
     std::unique_ptr<WindowManager> m_windows;
@@ -296,6 +307,124 @@ void WindowManagerTest::unknownAndUnloadedWindowsAreHarmless()
     QVERIFY(!m_windows->isLoaded("txtsm"));
     QVERIFY(m_log.unloadHandlers.isEmpty());
     QCOMPARE(m_ends, 0);
+}
+
+void WindowManagerTest::manageWithSpares(WindowCatalogue catalogue)
+{
+    m_windows = std::make_unique<WindowManager>(
+        std::move(catalogue), [this] { ++m_ends; }, Desktop::ofThisPlatform(), std::chrono::milliseconds(0));
+}
+
+QList<QWidget *> WindowManagerTest::sparesOf(const QString &window) const
+{
+    QList<QWidget *> spares;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == window && top != m_windows->window(window.toStdString()))
+            spares << top;
+    }
+    return spares;
+}
+
+void WindowManagerTest::anExpectedWindowWaitsBuiltButNotLoaded()
+{
+    manageWithSpares(standIns());
+    m_windows->expect("main", "honor");
+    finishEvents();
+    QVERIFY(!m_windows->hasSpare("honor"));  // nothing is built ahead before a window is on the screen
+    m_windows->show("main");
+    QVERIFY(QTest::qWaitFor([this] { return m_windows->hasSpare("honor"); }));
+    // The menu, the warm-up's window drawn once and gone, and the spare.
+    QCOMPARE(m_log.built, 3);
+    QCOMPARE(m_log.loadHandlers, 1);
+    QVERIFY(!m_windows->isLoaded("honor"));
+    QCOMPARE(sparesOf("honor").size(), 1);
+    const QPointer<QWidget> spare = sparesOf("honor").front();
+    QVERIFY(spare->isHidden());
+
+    // Opening it takes the spare, loaded as a fresh one.
+    m_windows->show("honor");
+    QCOMPARE(m_windows->window("honor"), spare.data());
+    QVERIFY(spare->isVisible());
+    QCOMPARE(m_log.built, 3);
+    QCOMPARE(m_log.loadHandlers, 2);
+    QVERIFY(!m_windows->hasSpare("honor"));
+    // Closed, it is destroyed as ever, and the menu still expecting it has a new spare.
+    m_windows->unload("honor");
+    finishEvents();
+    QVERIFY(spare.isNull());
+    QVERIFY(QTest::qWaitFor([this] { return m_windows->hasSpare("honor"); }));
+    QCOMPARE(m_log.built, 4);
+    QCOMPARE(m_log.unloadHandlers, QStringList{"honor"});
+}
+
+void WindowManagerTest::anOpenerExpectsOneWindowAndNoneOnceItGoes()
+{
+    manageWithSpares(standIns());
+    m_windows->show("cselect2");
+    m_windows->expect("cselect2", "honor");
+    QVERIFY(QTest::qWaitFor([this] { return m_windows->hasSpare("honor"); }));
+    const QPointer<QWidget> honorSpare = sparesOf("honor").front();
+    m_windows->expect("cselect2", "statcalc3");
+    QVERIFY(QTest::qWaitFor([this] { return m_windows->hasSpare("statcalc3"); }));
+    QVERIFY(!m_windows->hasSpare("honor"));
+    QVERIFY(honorSpare.isNull());
+
+    // A window that is open gets no spare.
+    m_windows->load("honor");
+    m_windows->expect("main", "honor");
+    QTest::qWait(50);
+    QVERIFY(!m_windows->hasSpare("honor"));
+    QCOMPARE(sparesOf("honor").size(), 0);
+
+    // The chooser closed, its sheet's spare goes; so does the expectation of a window unloaded.
+    m_windows->unload("cselect2");
+    QVERIFY(QTest::qWaitFor([this] { return !m_windows->hasSpare("statcalc3"); }));
+    QCOMPARE(sparesOf("statcalc3").size(), 0);
+}
+
+void WindowManagerTest::aSpareKeepsNothingRunningAndGoesWithTheManager()
+{
+    WindowCatalogue catalogue = standIns();
+    std::ranges::find(catalogue, std::string_view("statcalc3"), &WindowEntry::name)->keptReady = true;
+    manageWithSpares(std::move(catalogue));
+    m_windows->show("main");
+    QVERIFY(QTest::qWaitFor([this] { return m_windows->hasSpare("statcalc3"); }));
+    const QPointer<QWidget> spare = sparesOf("statcalc3").front();
+    m_windows->unload("main");
+    finishEvents();
+    QCOMPARE(m_ends, 1);
+    QVERIFY(!spare.isNull());
+    m_windows.reset();
+    QVERIFY(spare.isNull());
+}
+
+void WindowManagerTest::aLoadHandlerThatWaitsLeavesTheFirstFrameReady()
+{
+    // As a chooser's hint does: the player reads it before the window shows.
+    class WaitingStandIn : public StandIn {
+    public:
+        using StandIn::StandIn;
+        void loadHandler() override
+        {
+            StandIn::loadHandler();
+            QTest::qWait(50);
+        }
+    };
+    WindowCatalogue catalogue = standIns();
+    catalogue.push_back({.name = "txtsm",
+                         .table = [] { return HeldTable(kTxtsmStandIn); },
+                         .make = [this](const WindowTable &table, Windows &) -> FormWindow * {
+                             return new WaitingStandIn(table, m_log, [] {});
+                         }});
+    manageWithSpares(std::move(catalogue));
+    m_windows->show("main");
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->window("main")));
+    m_windows->load("honor");
+    QVERIFY(!m_windows->window("honor")->testAttribute(Qt::WA_WState_Created));
+    m_windows->load("txtsm");
+    FormWindow *waited = m_windows->window("txtsm");
+    QVERIFY(waited->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(waited->isHidden());
 }
 
 void WindowManagerTest::aWindowOpensAnotherThroughWindows()
