@@ -1,5 +1,5 @@
-// The catalogue gathered from the tool folders, with the menu in front; windows are built only
-// when first opened.
+// The catalogue gathered from the tool folders, with the menu in front; a window is built when it
+// is opened, or ahead of that at idle by the window manager.
 #include "shell/suite.h"
 
 #include "damage/damage_windows.h"

@@ -43,8 +43,8 @@ WindowManager::~WindowManager()
 
 WindowManager::State *WindowManager::state(std::string_view window)
 {
-    const auto found = std::ranges::find(m_catalogue, window, &WindowEntry::name);
-    return found == m_catalogue.end() ? nullptr : &m_states[static_cast<std::size_t>(found - m_catalogue.begin())];
+    const WindowEntry *found = entry(window);
+    return found == nullptr ? nullptr : &m_states[static_cast<std::size_t>(found - m_catalogue.data())];
 }
 
 const WindowManager::State *WindowManager::state(std::string_view window) const
